@@ -1,0 +1,37 @@
+#include "engine/assets/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+FileSystem& systemFileSystem() {
+  static FileSystem system;
+  return system;
+}
+
+FileSystem* installed = nullptr;
+
+}  // namespace
+
+int FileSystem::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileSystem::write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+int FileSystem::fsync(int fd) { return ::fsync(fd); }
+int FileSystem::close(int fd) { return ::close(fd); }
+int FileSystem::rename(const char* from, const char* to) { return std::rename(from, to); }
+int FileSystem::link(const char* existing, const char* created) { return ::link(existing, created); }
+int FileSystem::unlink(const char* path) { return ::unlink(path); }
+
+FileSystem& FileSystem::current() { return installed ? *installed : systemFileSystem(); }
+
+FileSystem* FileSystem::install(FileSystem* fileSystem) {
+  FileSystem* previous = installed;
+  installed = fileSystem;
+  return previous;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace engine {
+
+// The few POSIX calls through which every file write goes. The default forwards to the
+// system; tests install a subclass that fails a chosen call on purpose. Results and errno
+// follow the POSIX calls of the same name.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual int open(const char* path, int flags, mode_t mode);
+  virtual ssize_t write(int fd, const void* data, size_t size);
+  virtual int fsync(int fd);
+  virtual int close(int fd);
+  virtual int rename(const char* from, const char* to);
+  virtual int link(const char* existing, const char* created);
+  virtual int unlink(const char* path);
+
+  // The file system in use.
+  static FileSystem& current();
+  // Puts `fileSystem` in use (nullptr restores the system one) and returns the previous one.
+  // Not owned. Main thread only.
+  static FileSystem* install(FileSystem* fileSystem);
+};
+
+// Puts a file system in use for the life of the scope. For tests.
+class ScopedFileSystem {
+ public:
+  explicit ScopedFileSystem(FileSystem& fileSystem) : m_previous(FileSystem::install(&fileSystem)) {}
+  ~ScopedFileSystem() { FileSystem::install(m_previous); }
+  ScopedFileSystem(const ScopedFileSystem&) = delete;
+  ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+
+ private:
+  FileSystem* m_previous;
+};
+
+}  // namespace engine

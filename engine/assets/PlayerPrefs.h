@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A small key-value store of preferences, kept as one JSON object in "PlayerPrefs.json" in
+// the data folder. Loaded on first use; setters change memory only, save() writes the file
+// atomically. A file that cannot be read is logged and kept aside as "PlayerPrefs.json.bad"
+// (an existing .bad copy is never overwritten), and the store starts empty. Main thread only.
+class PlayerPrefs {
+ public:
+  static bool hasKey(std::string_view key);
+  static void deleteKey(std::string_view key);
+  static void deleteAll();
+
+  static int getInt(std::string_view key, int defaultValue = 0);
+  static float getFloat(std::string_view key, float defaultValue = 0.0f);
+  static std::string getString(std::string_view key, std::string_view defaultValue = {});
+  static void setInt(std::string_view key, int value);
+  static void setFloat(std::string_view key, float value);
+  static void setString(std::string_view key, std::string_view value);
+
+  // Writes the store to its file; false (logged) when the write failed.
+  static bool save();
+  // Forgets what is in memory, so the next use reads the file again (a new data folder, tests).
+  static void reload();
+};
+
+}  // namespace engine
