@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <span>
 
 namespace {
@@ -62,6 +64,287 @@ TEST(Json, WritesEveryMemberKindInDescribeOrder) {
             R"({"id":7,"cost":"123456789012345678901234567890","costType":"Gem","nextIds":[1,2],)"
             R"("rate":0.1,"bonus":"0","limit":null,"name":"","tint":{"r":1.0,"g":0.5,"b":0.25,"a":1.0},)"
             R"("labels":{"3":"three","-1":"minus"}})");
+}
+
+Row readRow(std::string_view text, KeyMode mode = KeyMode::Strict) {
+  Row row;
+  engine::json::read(engine::json::parse(text), row, mode);
+  return row;
+}
+
+TEST(Json, ReadsBackWhatItWrites) {
+  Row row;
+  row.id = 3;
+  row.cost = BigInteger("-98765432109876543210");
+  row.costType = eCost::Heart;
+  row.nextIds = {4, 5, 6};
+  row.rate = 1.0f / 3.0f;
+  row.bonus = BigInteger(12);
+  row.limit = 9;
+  row.name = "h\xc3\xa4" "fen \"quoted\"";
+  row.tint = {0.1f, 0.2f, 0.3f, 0.4f};
+  row.labels.add(10, "ten");
+  row.labels.add(2, "two");
+  Row back = readRow(engine::json::dump(engine::json::write(row)));
+  EXPECT_EQ(back.id, 3);
+  EXPECT_EQ(back.cost, row.cost);
+  EXPECT_EQ(back.costType, eCost::Heart);
+  EXPECT_EQ(back.nextIds, row.nextIds);
+  EXPECT_EQ(back.rate, row.rate);
+  EXPECT_EQ(back.bonus, row.bonus);
+  EXPECT_EQ(back.limit, 9);
+  EXPECT_EQ(back.name, row.name);
+  EXPECT_EQ(back.tint, row.tint);
+  EXPECT_EQ(back.labels.keys(), (std::vector<int>{10, 2}));
+}
+
+TEST(Json, KeysMatchExactlyFirstThenIgnoringCase) {
+  Row row = readRow(R"({"ID":5,"Costtype":"gem","NAME":"upper","name":"exact"})", KeyMode::Lenient);
+  EXPECT_EQ(row.id, 5);
+  EXPECT_EQ(row.costType, eCost::Gem);
+  EXPECT_EQ(row.name, "exact");
+}
+
+TEST(Json, StrictModeRefusesUnknownKeysLenientIgnoresThem) {
+  const char* text = R"({"id":1,"colour":"red"})";
+  try {
+    readRow(text);
+    FAIL() << "an unknown key was accepted";
+  } catch (const ReadError& error) {
+    EXPECT_EQ(error.key(), "colour");
+  }
+  EXPECT_EQ(readRow(text, KeyMode::Lenient).id, 1);
+}
+
+TEST(Json, AbsentKeysKeepTheObjectsValues) {
+  Row row;
+  row.name = "kept";
+  row.nextIds = {1};
+  engine::json::read(engine::json::parse(R"({"nextIds":[2,3]})"), row, KeyMode::Lenient);
+  EXPECT_EQ(row.name, "kept");
+  // List entries from the text follow those the object already held.
+  EXPECT_EQ(row.nextIds, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Json, ValueFormsThatFailNameTheirKey) {
+  struct Case {
+    const char* text;
+    const char* key;
+  };
+  const Case cases[] = {
+      {R"({"cost":42})", "cost"},                  // big integers are strings, never numbers
+      {R"({"cost":null})", "cost"},
+      {R"({"cost":"12a"})", "cost"},
+      {R"({"cost":"1 2"})", "cost"},
+      {R"({"cost":""})", "cost"},
+      {R"({"bonus":null})", "bonus"},
+      {R"({"costType":"Diamond"})", "costType"},
+      {R"({"costType":true})", "costType"},
+      {R"({"id":"7"})", "id"},
+      {R"({"id":1.5})", "id"},
+      {R"({"id":4294967296})", "id"},
+      {R"({"id":null})", "id"},
+      {R"({"nextIds":[1,"x"]})", "nextIds[1]"},
+      {R"({"nextIds":{}})", "nextIds"},
+      {R"({"rate":"fast"})", "rate"},
+      {R"({"name":3})", "name"},
+      {R"({"tint":{"r":"red"}})", "tint.r"},
+      {R"({"labels":{"one":"x"}})", "labels.one"},
+      {R"({"labels":{"1":2}})", "labels.1"},
+  };
+  for (const Case& c : cases) {
+    try {
+      readRow(c.text);
+      ADD_FAILURE() << c.text << " was accepted";
+    } catch (const ReadError& error) {
+      EXPECT_EQ(error.key(), c.key) << c.text;
+      EXPECT_NE(std::string(error.what()).find(c.key), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(Json, AcceptedValueForms) {
+  Row row = readRow(R"({"cost":" 42 ","costType":2,"rate":3,"limit":null,"name":null,"tint":{"R":0.5}})");
+  EXPECT_EQ(row.cost, 42);
+  EXPECT_EQ(row.costType, eCost::Gem);
+  EXPECT_EQ(row.rate, 3.0f);
+  EXPECT_FALSE(row.limit);
+  EXPECT_EQ(row.name, "");
+  EXPECT_EQ(row.tint.r, 0.5f);
+  EXPECT_EQ(readRow(R"({"cost":"-7"})").cost, -7);
+  EXPECT_EQ(readRow(R"({"costType":7})").costType, static_cast<eCost>(7));
+}
+
+TEST(Json, FloatsUseTheShortestRoundTripText) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {{1.0f, "1.0"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {1e20f, "1e+20"},
+                        {3.4028235e38f, "3.4028235e+38"}, {1e-7f, "1e-07"}};
+  for (const Case& c : cases) {
+    std::string text = engine::json::dump(engine::json::write(c.value));
+    EXPECT_EQ(text, c.text);
+    float back = 0.0f;
+    engine::json::read(engine::json::parse(text), back, KeyMode::Strict);
+    EXPECT_EQ(back, c.value) << text;
+  }
+  EXPECT_EQ(engine::json::dump(engine::json::write(std::numeric_limits<float>::infinity())), R"("Infinity")");
+  float nan = 0.0f;
+  engine::json::read(engine::json::parse(R"("NaN")"), nan, KeyMode::Strict);
+  EXPECT_TRUE(std::isnan(nan));
+}
+
+TEST(Json, UndefinedEnumValuesAreWrittenAsNumbers) {
+  EXPECT_EQ(engine::json::write(eCost::Heart), Value("Heart"));
+  EXPECT_EQ(engine::json::write(static_cast<eCost>(9)), Value(9));
+}
+
+TEST(Json, MalformedTextIsAReadError) {
+  EXPECT_THROW(engine::json::parse("{\"id\":"), ReadError);
+  Row row;
+  EXPECT_THROW(engine::json::read(engine::json::parse("[1]"), row, KeyMode::Lenient), ReadError);
+}
+
+struct Settings {
+  bool shadow = false;
+  int setterCalls = 0;
+  int total = 0;
+  template <class Visitor>
+  void describe(Visitor& v) {
+    v("shadow", shadow, [this](bool value) {
+      shadow = value;
+      ++setterCalls;
+    });
+    v.readOnly("total", total);
+  }
+};
+
+TEST(Json, SettersRunOnReadingAndReadOnlyMembersAreOnlyWritten) {
+  Settings settings;
+  settings.shadow = true;
+  settings.total = 5;
+  EXPECT_EQ(engine::json::dump(engine::json::write(settings)), R"({"shadow":true,"total":5})");
+  Settings back;
+  engine::json::read(engine::json::parse(R"({"shadow":true,"total":9})"), back, KeyMode::Strict);
+  EXPECT_TRUE(back.shadow);
+  EXPECT_EQ(back.setterCalls, 1);
+  EXPECT_EQ(back.total, 0);
+}
+
+// A small polymorphic family, as the cloud copy stores records under their base class.
+struct Record {
+  virtual ~Record() = default;
+  std::string dbName;
+  template <class Visitor>
+  void describe(Visitor& v) {
+    v("dbName", dbName);
+  }
+};
+struct GoldRecord : Record {
+  BigInteger gold;
+  template <class Visitor>
+  void describe(Visitor& v) {
+    v("gold", gold);
+    Record::describe(v);
+  }
+};
+struct UserRecord : Record {
+  bool cartoon = false;
+  template <class Visitor>
+  void describe(Visitor& v) {
+    v("cartoon", cartoon);
+    Record::describe(v);
+  }
+};
+struct Unregistered : Record {
+  template <class Visitor>
+  void describe(Visitor& v) {
+    Record::describe(v);
+  }
+};
+struct Cloud {
+  engine::OrderedMap<std::string, std::unique_ptr<Record>> datas;
+  template <class Visitor>
+  void describe(Visitor& v) {
+    v("datas", datas);
+  }
+};
+
+class JsonTypes : public ::testing::Test {
+ protected:
+  JsonTypes() {
+    auto& registry = engine::json::TypeRegistry<Record>::instance();
+    registry.add<GoldRecord>("GoldRecord");
+    registry.add<UserRecord>("UserRecord");
+    registry.add<UserRecord>("UserRecord");  // again: no effect
+  }
+};
+
+TEST_F(JsonTypes, DerivedObjectsAreHeadedByTheirTypeName) {
+  Cloud cloud;
+  auto gold = std::make_unique<GoldRecord>();
+  gold->dbName = "Play";
+  gold->gold = 500;
+  cloud.datas.add("Play", std::move(gold));
+  auto user = std::make_unique<UserRecord>();
+  user->dbName = "User";
+  cloud.datas.add("User", std::move(user));
+  cloud.datas.add("Base", std::make_unique<Record>());
+  cloud.datas.add("None", nullptr);
+  std::string text = engine::json::dump(engine::json::write(cloud));
+  EXPECT_EQ(text,
+            R"({"datas":{"Play":{"$type":"GoldRecord, Harbour","gold":"500","dbName":"Play"},)"
+            R"("User":{"$type":"UserRecord, Harbour","cartoon":false,"dbName":"User"},)"
+            R"("Base":{"dbName":""},"None":null}})");
+
+  Cloud back;
+  engine::json::read(engine::json::parse(text), back, KeyMode::Strict);
+  ASSERT_EQ(back.datas.size(), 4u);
+  auto* play = dynamic_cast<GoldRecord*>(back.datas.at("Play").get());
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->gold, 500);
+  EXPECT_EQ(play->dbName, "Play");
+  EXPECT_NE(dynamic_cast<UserRecord*>(back.datas.at("User").get()), nullptr);
+  EXPECT_EQ(typeid(*back.datas.at("Base")), typeid(Record));
+  EXPECT_EQ(back.datas.at("None"), nullptr);
+}
+
+TEST_F(JsonTypes, TypeNamesOutsideTheRegistryFail) {
+  const char* texts[] = {
+      R"({"datas":{"x":{"$type":"Unregistered, Harbour"}}})",
+      R"({"datas":{"x":{"$type":"GoldRecord, OtherModule"}}})",
+      R"({"datas":{"x":{"$type":"GoldRecord"}}})",
+      R"({"datas":{"x":{"$type":7}}})",
+  };
+  for (const char* text : texts) {
+    Cloud cloud;
+    try {
+      engine::json::read(engine::json::parse(text), cloud, KeyMode::Lenient);
+      ADD_FAILURE() << text << " was accepted";
+    } catch (const ReadError& error) {
+      EXPECT_EQ(error.key(), "datas.x") << text;
+    }
+  }
+  Cloud cloud;
+  cloud.datas.add("x", std::make_unique<Unregistered>());
+  EXPECT_THROW(engine::json::write(cloud), engine::json::WriteError);
+}
+
+TEST_F(JsonTypes, RootObjectsCarryNoTypeUnlessAskedFor) {
+  GoldRecord record;
+  record.gold = 1;
+  EXPECT_EQ(engine::json::dump(engine::json::write(record)), R"({"gold":"1","dbName":""})");
+  EXPECT_EQ(engine::json::dump(engine::json::writeWithType<Record>(record)),
+            R"({"$type":"GoldRecord, Harbour","gold":"1","dbName":""})");
+  auto back = engine::json::readWithType<Record>(engine::json::writeWithType<Record>(record), KeyMode::Strict);
+  EXPECT_EQ(dynamic_cast<GoldRecord&>(*back).gold, 1);
+}
+
+TEST_F(JsonTypes, AClashingRegistrationIsRefused) {
+  auto& registry = engine::json::TypeRegistry<Record>::instance();
+  EXPECT_THROW(registry.add<Unregistered>("GoldRecord"), std::logic_error);
+  EXPECT_THROW(registry.add<GoldRecord>("Gold"), std::logic_error);
 }
 
 }  // namespace
