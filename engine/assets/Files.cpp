@@ -137,20 +137,12 @@ bool writeNew(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::optional<std::string> readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (Files::exists(path)) Log::error("Could not open " + path.string() + " for reading");
-    return std::nullopt;
-  }
-  std::string bytes;
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0, std::ios::beg);
-    in.read(bytes.data(), size);
-  }
-  if (!in && !(size == 0 && in.eof())) {
+  if (!Files::exists(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  if (size > 0) in.seekg(0).read(bytes.data(), size);
+  if (size < 0 || !in) {
     Log::error("Could not read " + path.string());
     return std::nullopt;
   }
