@@ -1,15 +1,12 @@
 #include "engine/services/TamperResistantClock.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/assets/Files.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -47,11 +44,11 @@ ClockSource& activeSource(ClockState& state) {
 }
 
 std::optional<StoredState> readStoredState(const std::filesystem::path& file) {
-  std::error_code error;
-  if (file.empty() || !std::filesystem::exists(file, error)) return std::nullopt;
+  if (file.empty()) return std::nullopt;
+  std::optional<std::string> text = Files::readAll(file);
+  if (!text) return std::nullopt;
   try {
-    std::ifstream input(file);
-    nlohmann::json json = nlohmann::json::parse(input);
+    nlohmann::json json = nlohmann::json::parse(*text);
     return StoredState{json.at("bootId").get<std::string>(), json.at("reading").get<std::int64_t>(),
                        json.at("elapsed").get<std::int64_t>()};
   } catch (const std::exception&) {
@@ -60,23 +57,10 @@ std::optional<StoredState> readStoredState(const std::filesystem::path& file) {
   }
 }
 
-// Temp file, fsync, rename: a crash leaves the old state or the new one.
 void writeStoredState(const std::filesystem::path& file, const StoredState& state) {
   nlohmann::json json = {
       {"bootId", state.bootId}, {"reading", state.reading}, {"elapsed", state.elapsed}};
-  std::string text = json.dump();
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                 ::fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
-  std::error_code error;
-  if (written) std::filesystem::rename(temp, file, error);
-  if (!written || error) {
-    std::filesystem::remove(temp, error);
-    Log::warning("Clock state not stored: " + file.string());
-  }
+  if (!Files::writeAtomically(file, json.dump())) Log::warning("Clock state not stored: " + file.string());
 }
 
 void anchor(ClockState& state, ClockSource& source, std::int64_t elapsed) {
