@@ -70,6 +70,19 @@ engine::Vector3 MathHelper::bezierCurve(float t, engine::Vector3 p0, engine::Vec
   return a + (b - a) * t;
 }
 
+engine::Quaternion MathHelper::getTargetRotation(engine::Vector2 dir) {
+  // The unsigned angle between dir and (1, 0), signed by dir.y.
+  const float root = std::sqrt(dir.sqrMagnitude());  // times the x axis's length, 1
+  float angle = 0.0f;
+  if (root >= 1e-15f) {
+    float cosine = dir.x / root;
+    cosine = cosine < -1.0f ? -1.0f : (cosine > 1.0f ? 1.0f : cosine);
+    angle = std::acos(cosine) * 57.29578f;
+  }
+  if (dir.y < 0.0f) angle = -angle;
+  return engine::Quaternion::angleAxis(angle, engine::Vector3::forward());
+}
+
 bool MathHelper::LineIntersection(engine::Vector3 a1, engine::Vector3 a2, engine::Vector3 b1, engine::Vector3 b2,
                                   float& dist, engine::Vector3& point) {
   const float den = (a2.x - a1.x) * (b2.z - b1.z) - (a2.z - a1.z) * (b2.x - b1.x);

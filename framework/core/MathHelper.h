@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/base/BigInteger.h"
+#include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 
@@ -56,6 +57,8 @@ class MathHelper {
   static engine::Vector2 degreeToVector2(float degree);
   // The quadratic curve through p0, p1, p2 at t clamped to [0, 1].
   static engine::Vector3 bezierCurve(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2);
+  // The rotation about the forward axis that turns the x axis towards `dir`.
+  static engine::Quaternion getTargetRotation(engine::Vector2 dir);
   // Whether segments a1-a2 and b1-b2 cross on the x-z plane, strictly inside both. Parallel
   // segments count as crossing with dist 0 and point unchanged.
   static bool LineIntersection(engine::Vector3 a1, engine::Vector3 a2, engine::Vector3 b1, engine::Vector3 b2,

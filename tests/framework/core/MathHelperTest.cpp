@@ -90,6 +90,18 @@ TEST(MathHelper, GroundPlaneHelpers) {
   EXPECT_EQ(MathHelper::bezierCurve(7.0f, {0, 0, 0}, {2, 2, 0}, {4, 0, 0}), Vector3(4, 0, 0));
 }
 
+TEST(MathHelper, TargetRotationTurnsTheXAxisTowardsTheDirection) {
+  struct Case {
+    engine::Vector2 dir;
+    float degrees;
+  };
+  const Case cases[] = {{{1, 0}, 0}, {{0, 2}, 90}, {{-3, 0}, 180}, {{1, -1}, -45}, {{0, 0}, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MathHelper::getTargetRotation(c.dir), engine::Quaternion::angleAxis(c.degrees, Vector3::forward()))
+        << c.dir.x << "," << c.dir.y;
+  }
+}
+
 TEST(MathHelper, LineIntersection) {
   float dist = -1.0f;
   Vector3 point{9, 9, 9};
