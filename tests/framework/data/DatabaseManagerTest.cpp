@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/PlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "tests/engine/assets/FaultyFileSystem.h"
+#include "tests/framework/data/DatabaseFixture.h"
+
+namespace {
+
+using namespace database_fixture;
+using testing_support::FaultyFileSystem;
+using Fault = FaultyFileSystem::Fault;
+
+TEST_F(DatabaseTest, FirstRunCreatesEveryRecordThenRunsTheDoneStepsInOrderAndWritesNothing) {
+  auto manager = startManager();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Play.initialize", "Play.check", "Setting.initialize",
+                                                 "Setting.check", "Play.done", "Setting.done"}));
+  EXPECT_EQ(manager->play().gold, 100);
+  EXPECT_FALSE(engine::Files::exists(file("Play")));
+  EXPECT_FALSE(manager->hasFile("Play"));
+}
+
+TEST_F(DatabaseTest, ARecordComesBackFromItsFileWithEqualMembers) {
+  {
+    auto manager = startManager();
+    PlayDB& play = manager->play();
+    play.gold = BigInteger("123456789012345678901234567890");
+    play.level = 7;
+    play.speed = 0.1f;
+    play.boat = eBoat::Trawler;
+    play.stock.add(3, BigInteger(5));
+    play.stock.add(0, BigInteger(0));
+    play.names = {"Kim", "Ünsal"};
+    manager->setting().music = false;
+    manager->saveAll();
+  }
+  std::string stored = read(file("Play"));
+  EXPECT_EQ(stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+            std::string::npos);
+  EXPECT_EQ(plainJson("Play"),
+            R"({"dbName":"Play","gold":"123456789012345678901234567890","level":7,"speed":0.1,"boat":"Trawler",)"
+            R"("stock":{"3":"5","0":"0"},"names":["Kim","Ünsal"]})");
+
+  journal().clear();
+  auto manager = startManager();
+  const PlayDB& play = manager->play();
+  EXPECT_EQ(play.dbName(), "Play");
+  EXPECT_EQ(play.gold, BigInteger("123456789012345678901234567890"));
+  EXPECT_EQ(play.level, 7);
+  EXPECT_EQ(play.speed, 0.1f);
+  EXPECT_EQ(play.boat, eBoat::Trawler);
+  ASSERT_EQ(play.stock.size(), 2u);
+  EXPECT_EQ(play.stock.at(3), 5);
+  EXPECT_EQ(play.names, (std::vector<std::string>{"Kim", "Ünsal"}));
+  EXPECT_FALSE(manager->setting().music);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Play.initialize", "Play.check", "Setting.initialize",
+                                                 "Setting.check", "Play.done", "Setting.done"}));
+}
+
+TEST_F(DatabaseTest, StoredTextsWithMissingOrExtraMembersLoad) {
+  auto manager = startManager();
+  ASSERT_TRUE(engine::Files::writeAtomically(
+      file("Play"), Tamlib::AES::Encode(R"({"dbName":"Other","level":4,"unknown":[1,2]})", iv, key)));
+  manager->load("Play");
+  EXPECT_EQ(manager->play().level, 4);
+  EXPECT_EQ(manager->play().gold, 100) << "absent members keep their constructor values";
+  EXPECT_EQ(manager->play().dbName(), "Play") << "the registered name wins";
+}
+
+// The file as it was before the failed save, and the record in memory untouched.
+class FailedSave : public DatabaseTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(FailedSave, LeavesThePreviousFileAndTheRecordInMemory) {
+  auto manager = startManager();
+  manager->play().level = 2;
+  manager->saveAll();
+  const std::string before = read(file("Play"));
+
+  manager->play().level = 3;
+  FaultyFileSystem faulty(GetParam());
+  engine::ScopedFileSystem scope(faulty);
+  engine::LogCapture log;
+  manager->play().save();
+
+  EXPECT_EQ(read(file("Play")), before);
+  EXPECT_EQ(manager->play().level, 3);
+  EXPECT_TRUE(log.contains(engine::LogType::Error, "Play")) << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFileStep, FailedSave,
+                         testing::Values(Fault::Open, Fault::Write, Fault::ZeroWrite, Fault::Fsync, Fault::Close,
+                                         Fault::Rename));
+
+TEST_F(DatabaseTest, ACrashBeforeTheRenameLeavesTheOldFileReadable) {
+  {
+    auto manager = startManager();
+    manager->play().level = 5;
+    manager->saveAll();
+    manager->play().level = 6;
+    FaultyFileSystem crashing(Fault::Crash);
+    engine::ScopedFileSystem scope(crashing);
+    EXPECT_THROW(engine::Files::writeAtomically(file("Play"), "half"), FaultyFileSystem::Crashed);
+  }
+  engine::LogCapture log;
+  auto manager = startManager();
+  EXPECT_EQ(manager->play().level, 5);
+  EXPECT_FALSE(engine::Files::exists(badFile("Play")));
+  EXPECT_EQ(log.count(engine::LogType::Error), 0u) << log.text();
+}
+
+TEST_F(DatabaseTest, AFailedEncryptionWritesNothing) {
+  auto manager = startManager();
+  manager->play().level = 2;
+  manager->saveAll();
+  const std::string before = read(file("Play"));
+
+  manager->setKey(engine::base64Encode("ten bytes!"));
+  manager->play().level = 9;
+  engine::LogCapture log;
+  manager->play().save();
+  EXPECT_EQ(read(file("Play")), before);
+  EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Play cannot be encrypted")) << log.text();
+  EXPECT_EQ(log.text().find(key), std::string::npos) << "the key is never logged";
+}
+
+struct DamagedCase {
+  const char* name;
+  // The damaged file made from a good one, with the test's key and IV.
+  std::string (*make)(const std::string& good, const std::string& key, const std::string& iv);
+};
+
+class DamagedFile : public DatabaseTest, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFile, IsKeptAsideLoggedAndReplacedByAFreshRecord) {
+  {
+    auto manager = startManager();
+    manager->play().level = 8;
+    manager->saveAll();
+  }
+  const std::string damaged = GetParam().make(read(file("Play")), key, iv);
+  ASSERT_TRUE(engine::Files::writeAtomically(file("Play"), damaged));
+
+  journal().clear();
+  engine::LogCapture log;
+  auto manager = startManager();
+  EXPECT_EQ(read(badFile("Play")), damaged);
+  EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Play cannot be loaded")) << log.text();
+  EXPECT_EQ(log.text().find(key), std::string::npos) << "the key is never logged";
+  EXPECT_EQ(manager->play().level, 1) << "a fresh record";
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Play.initialize", "Play.check", "Setting.initialize",
+                                                 "Setting.check", "Play.done", "Setting.done"}));
+
+  // The next save writes a good file and leaves the copy alone; a later damage keeps the
+  // first copy.
+  manager->play().level = 4;
+  manager->saveAll();
+  EXPECT_EQ(read(badFile("Play")), damaged);
+  EXPECT_EQ(startManager()->play().level, 4);
+  ASSERT_TRUE(engine::Files::writeAtomically(file("Play"), "garbage"));
+  startManager();
+  EXPECT_EQ(read(badFile("Play")), damaged);
+}
+
+std::string encrypted(const char* json, const std::string& key, const std::string& iv) {
+  return Tamlib::AES::Encode(json, iv, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedFile,
+    testing::Values(
+        DamagedCase{"Truncated",
+                    [](const std::string& good, const std::string&, const std::string&) { return good.substr(0, 20); }},
+        DamagedCase{"Garbage",
+                    [](const std::string&, const std::string&, const std::string&) {
+                      return std::string("\x01\xff not base64");
+                    }},
+        DamagedCase{"Empty", [](const std::string&, const std::string&, const std::string&) { return std::string(); }},
+        DamagedCase{"OtherKey",
+                    [](const std::string&, const std::string&, const std::string& iv) {
+                      return encrypted(R"({"level":3})", randomBase64(32), iv);
+                    }},
+        DamagedCase{"NotJson", [](const std::string&, const std::string& key,
+                                  const std::string& iv) { return encrypted(R"({"level":)", key, iv); }},
+        DamagedCase{"WrongMemberKind", [](const std::string&, const std::string& key,
+                                          const std::string& iv) { return encrypted(R"({"level":"high"})", key, iv); }},
+        DamagedCase{"ForeignType",
+                    [](const std::string&, const std::string& key, const std::string& iv) {
+                      engine::json::TypeRegistry<Tamlib::Database::Database>::instance().add<SettingDB>("SettingDB");
+                      return encrypted(R"({"$type":"SettingDB, Harbour","music":false})", key, iv);
+                    }},
+        DamagedCase{"UnknownType", [](const std::string&, const std::string& key, const std::string& iv) {
+                      return encrypted(R"({"$type":"Nothing, Harbour"})", key, iv);
+                    }}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseTest, ReloadKeepsTheRecordInMemoryWhenItsFileIsDamaged) {
+  auto manager = startManager();
+  manager->play().level = 3;
+  manager->setting().music = false;
+  manager->saveAll();
+  manager->play().level = 4;
+  manager->setting().music = true;
+  ASSERT_TRUE(engine::Files::writeAtomically(file("Play"), "damaged"));
+
+  journal().clear();
+  engine::LogCapture log;
+  manager->loadAll();
+  EXPECT_EQ(manager->play().level, 4);
+  EXPECT_FALSE(manager->setting().music) << "the good record is read again";
+  EXPECT_EQ(read(badFile("Play")), "damaged");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Setting.initialize", "Setting.check", "Play.done", "Setting.done"}));
+}
+
+TEST_F(DatabaseTest, LoadOfOneNameRunsItsDoneStepOnce) {
+  auto manager = startManager();
+  manager->saveAll();
+  journal().clear();
+  manager->load("Setting");
+  manager->load("Unknown");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Setting.initialize", "Setting.check", "Setting.done"}));
+}
+
+TEST_F(DatabaseTest, LookupsAndRegistration) {
+  auto manager = startManager();
+  EXPECT_EQ(manager->getDB<SettingDB>("Play"), nullptr);
+  EXPECT_EQ(manager->getDB<PlayDB>("Unknown"), nullptr);
+  EXPECT_NE(manager->getDB<Tamlib::Database::Database>("Play"), nullptr);
+  EXPECT_FALSE(manager->hasFile("Unknown"));
+  EXPECT_THROW(manager->addDBInfo<PlayDB>("Play"), std::invalid_argument);
+  EXPECT_EQ(manager->databases().size(), 2u);
+  EXPECT_THROW(manager->initializeDB("Play", nullptr, false), std::invalid_argument);
+  EXPECT_NE(manager->getDB<PlayDB>("Play"), nullptr);
+  EXPECT_EQ(Tamlib::Database::DatabaseManagerBase::makePath("User"), dir.path() / "UserDB.sav");
+}
+
+TEST_F(DatabaseTest, PreferenceModeStoresTheCipherTextUnderTheRecordName) {
+  engine::PlayerPrefs::reload();
+  {
+    TestDatabaseManager manager;
+    manager.initialize(TestDatabaseManager::eMode::Prefab, key, iv);
+    manager.loadOrCreate();
+    manager.play().level = 12;
+    manager.saveAll();
+  }
+  EXPECT_FALSE(engine::Files::exists(file("Play")));
+  engine::PlayerPrefs::reload();
+  TestDatabaseManager manager;
+  manager.initialize(TestDatabaseManager::eMode::Prefab, key, iv);
+  EXPECT_TRUE(manager.hasFile("Play"));
+  manager.loadOrCreate();
+  EXPECT_EQ(manager.play().level, 12);
+  engine::PlayerPrefs::reload();
+}
+
+}  // namespace
