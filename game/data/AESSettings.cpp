@@ -1,0 +1,3 @@
+#include "game/data/AESSettings.h"
+
+AESSettings::AESSettings() { m_resourcePath = "Settings"; }
