@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/EnumNames.h"
+
+// Resource rows of the music and sound effects; each value is a Resource row id.
+enum class eResource {
+  Bgm_01 = 1001,
+  Bgm_02 = 1002,
+  Bgm_03 = 1003,
+  Bgm_04 = 1004,
+  Bgm_05 = 1005,
+  Se_CatMeow_01 = 1006,
+  Se_CatMeow_02 = 1007,
+  Se_CatMeow_03 = 1008,
+  Se_CatMeow_04 = 1009,
+  Se_CatMeow_05 = 1010,
+  Se_Coin = 1011,
+  Se_Env_Horn = 1012,
+  Se_Env_HornBoost = 1013,
+  Se_Env_Segull = 1014,
+  Se_GachaReady = 1015,
+  Se_BtnClose = 1016,
+  Se_BtnDeco = 1017,
+  Se_BtnFishing = 1018,
+  Se_BtnHeart = 1019,
+  Se_BtnMain = 1020,
+  Se_BtnManager = 1021,
+  Se_BtnPier = 1022,
+  Se_BtnShop = 1023,
+  Se_BtnStall = 1024,
+  Se_BtnSub = 1025,
+  Se_BtnUpgrade = 1026,
+  Se_Jingle_GachaOpen = 1027,
+  Se_Jingle_ObjComplete = 1028,
+  Se_Jingle_ObjStart = 1029,
+  Se_Jingle_Reset = 1030,
+};
+
+inline constexpr engine::EnumEntry<eResource> eResourceNames[] = {
+    {eResource::Bgm_01, "Bgm_01"},
+    {eResource::Bgm_02, "Bgm_02"},
+    {eResource::Bgm_03, "Bgm_03"},
+    {eResource::Bgm_04, "Bgm_04"},
+    {eResource::Bgm_05, "Bgm_05"},
+    {eResource::Se_CatMeow_01, "Se_CatMeow_01"},
+    {eResource::Se_CatMeow_02, "Se_CatMeow_02"},
+    {eResource::Se_CatMeow_03, "Se_CatMeow_03"},
+    {eResource::Se_CatMeow_04, "Se_CatMeow_04"},
+    {eResource::Se_CatMeow_05, "Se_CatMeow_05"},
+    {eResource::Se_Coin, "Se_Coin"},
+    {eResource::Se_Env_Horn, "Se_Env_Horn"},
+    {eResource::Se_Env_HornBoost, "Se_Env_HornBoost"},
+    {eResource::Se_Env_Segull, "Se_Env_Segull"},
+    {eResource::Se_GachaReady, "Se_GachaReady"},
+    {eResource::Se_BtnClose, "Se_BtnClose"},
+    {eResource::Se_BtnDeco, "Se_BtnDeco"},
+    {eResource::Se_BtnFishing, "Se_BtnFishing"},
+    {eResource::Se_BtnHeart, "Se_BtnHeart"},
+    {eResource::Se_BtnMain, "Se_BtnMain"},
+    {eResource::Se_BtnManager, "Se_BtnManager"},
+    {eResource::Se_BtnPier, "Se_BtnPier"},
+    {eResource::Se_BtnShop, "Se_BtnShop"},
+    {eResource::Se_BtnStall, "Se_BtnStall"},
+    {eResource::Se_BtnSub, "Se_BtnSub"},
+    {eResource::Se_BtnUpgrade, "Se_BtnUpgrade"},
+    {eResource::Se_Jingle_GachaOpen, "Se_Jingle_GachaOpen"},
+    {eResource::Se_Jingle_ObjComplete, "Se_Jingle_ObjComplete"},
+    {eResource::Se_Jingle_ObjStart, "Se_Jingle_ObjStart"},
+    {eResource::Se_Jingle_Reset, "Se_Jingle_Reset"},
+};
+constexpr std::span<const engine::EnumEntry<eResource>> enumEntries(eResource) { return eResourceNames; }
