@@ -24,7 +24,7 @@ class AESSettings : public ScriptableObjectSingleton<AESSettings> {
     }
   };
 
-  AESSettings();
+  AESSettings() { m_resourcePath = "Settings"; }
 
   const Crypto& table() const { return m_table; }
   const Crypto& db() const { return m_db; }

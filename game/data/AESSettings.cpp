@@ -1,3 +1,0 @@
-#include "game/data/AESSettings.h"
-
-AESSettings::AESSettings() { m_resourcePath = "Settings"; }
