@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine::json {
@@ -86,6 +87,94 @@ double readDouble(const Value& json) {
     if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
   }
   failKind(json, "a number");
+}
+
+Value writeDateTime(const DateTime& value) {
+  char text[48];
+  int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", value.year(), value.month(),
+                             value.day(), value.hour(), value.minute(), value.second());
+  std::string result(text, static_cast<std::size_t>(length));
+  if (std::int64_t fraction = value.ticks() % TimeSpan::TicksPerSecond) {
+    std::snprintf(text, sizeof text, ".%07lld", static_cast<long long>(fraction));
+    std::string_view digits(text);
+    while (digits.back() == '0') digits.remove_suffix(1);
+    result += digits;
+  }
+  switch (value.kind()) {
+    case DateTimeKind::Utc: result += 'Z'; break;
+    case DateTimeKind::Local: {
+      std::int64_t offset = DateTime::localOffsetAt(value.toUniversalTime().ticks()).ticks() / TimeSpan::TicksPerMinute;
+      char sign = offset < 0 ? '-' : '+';
+      if (offset < 0) offset = -offset;
+      std::snprintf(text, sizeof text, "%c%02d:%02d", sign, static_cast<int>(offset / 60), static_cast<int>(offset % 60));
+      result += text;
+      break;
+    }
+    case DateTimeKind::Unspecified: break;
+  }
+  return result;
+}
+
+DateTime readDateTime(const Value& json) {
+  if (!json.is_string()) failKind(json, "a date-time string");
+  const std::string& text = json.get_ref<const std::string&>();
+  std::size_t position = 0;
+  auto number = [&](std::size_t digits, int& out) {
+    if (position + digits > text.size()) return false;
+    out = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
+      char c = text[position + i];
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    position += digits;
+    return true;
+  };
+  auto literal = [&](char c) {
+    if (position >= text.size() || text[position] != c) return false;
+    ++position;
+    return true;
+  };
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  bool ok = number(4, year) && literal('-') && number(2, month) && literal('-') && number(2, day) && literal('T') &&
+            number(2, hour) && literal(':') && number(2, minute) && literal(':') && number(2, second);
+  std::int64_t fraction = 0;
+  if (ok && literal('.')) {
+    std::size_t digits = 0;
+    while (position < text.size() && text[position] >= '0' && text[position] <= '9' && digits < 7) {
+      fraction = fraction * 10 + (text[position++] - '0');
+      ++digits;
+    }
+    ok = digits > 0;
+    for (; digits < 7; ++digits) fraction *= 10;
+  }
+  DateTimeKind kind = DateTimeKind::Unspecified;
+  std::int64_t offsetMinutes = 0;
+  if (ok && position < text.size()) {
+    if (literal('Z')) {
+      kind = DateTimeKind::Utc;
+    } else if (text[position] == '+' || text[position] == '-') {
+      int sign = text[position++] == '-' ? -1 : 1;
+      int offsetHours = 0, offsetMinute = 0;
+      ok = number(2, offsetHours) && literal(':') && number(2, offsetMinute) && offsetHours <= 14 && offsetMinute < 60;
+      offsetMinutes = sign * (offsetHours * 60 + offsetMinute);
+      kind = DateTimeKind::Local;
+    } else {
+      ok = false;
+    }
+  }
+  ok = ok && position == text.size();
+  try {
+    if (ok) {
+      DateTime clock(year, month, day, hour, minute, second);
+      std::int64_t ticks = clock.ticks() + fraction;
+      if (kind != DateTimeKind::Local) return DateTime(ticks, kind);
+      // A time with an offset is the same instant in this device's local time.
+      return DateTime(ticks - offsetMinutes * TimeSpan::TicksPerMinute, DateTimeKind::Utc).toLocalTime();
+    }
+  } catch (const std::out_of_range&) {
+  }
+  fail("'" + text + "' is not a date-time");
 }
 
 Value writeBigInteger(const BigInteger& value) { return value.get_str(10); }

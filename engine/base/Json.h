@@ -19,7 +19,8 @@
 // Value forms: bool; integers; float/double as the shortest text that reads back to the same
 // value (1.0f is written 1.0); std::string; BigInteger as a JSON string of decimal digits
 // (none is written "0"; a JSON number is refused); std::optional (none is null); enumerations
-// by name (an integer is accepted on reading); Color and Color32 as {"r","g","b","a"};
+// by name (an integer is accepted on reading); DateTime in the ISO 8601 round-trip form
+// ("2024-05-01T09:30:00.5+09:00" local, "...Z" UTC, no zone when unspecified); Color and Color32 as {"r","g","b","a"};
 // Vector2/3 as {"x","y"(,"z")}; std::vector as an array; OrderedMap as an object (integer
 // keys in decimal, enumeration keys by name); describable classes as objects; and
 // std::unique_ptr / std::shared_ptr of a class, which carry a "$type" member when the
@@ -49,6 +50,7 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/base/Color.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Vector2.h"
@@ -131,6 +133,8 @@ const char* kindName(const Value& json);
 Value writeFloat(float value);
 Value writeDouble(double value);
 double readDouble(const Value& json);
+Value writeDateTime(const DateTime& value);
+DateTime readDateTime(const Value& json);
 Value writeBigInteger(const BigInteger& value);
 BigInteger readBigInteger(const Value& json);
 std::int64_t readSigned(const Value& json, std::int64_t min, std::int64_t max);
@@ -403,6 +407,8 @@ Value writeValue(const T& value) {
     return writeDouble(static_cast<double>(value));
   } else if constexpr (std::is_same_v<T, std::string>) {
     return value;
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    return writeDateTime(value);
   } else if constexpr (std::is_same_v<T, BigInteger>) {
     return writeBigInteger(value);
   } else if constexpr (std::is_same_v<T, std::optional<BigInteger>>) {
@@ -478,6 +484,8 @@ void readValue(const Value& json, T& target, KeyMode mode) {
       if (!json.is_string()) failKind(json, "a string");
       target = json.get_ref<const std::string&>();
     }
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    target = readDateTime(json);
   } else if constexpr (std::is_same_v<T, BigInteger>) {
     target = readBigInteger(json);
   } else if constexpr (std::is_same_v<T, std::optional<BigInteger>>) {

@@ -348,3 +348,53 @@ TEST_F(JsonTypes, AClashingRegistrationIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class JsonDates : public ::testing::Test {
+ protected:
+  JsonDates() { engine::DateTime::setTestLocalOffset(engine::TimeSpan::fromHours(9)); }
+  ~JsonDates() override { engine::DateTime::setTestLocalOffset(std::nullopt); }
+};
+
+TEST_F(JsonDates, RoundTripFormKeepsInstantAndKind) {
+  using engine::DateTime;
+  using engine::DateTimeKind;
+  struct Case {
+    DateTime value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {DateTime(2024, 5, 1, 9, 30, 0, DateTimeKind::Local), "2024-05-01T09:30:00+09:00"},
+      {DateTime(2024, 5, 1, 0, 0, 0, DateTimeKind::Utc).addTicks(5000000), "2024-05-01T00:00:00.5Z"},
+      {DateTime(2024, 5, 1, 0, 0, 0).addTicks(1), "2024-05-01T00:00:00.0000001"},
+      {DateTime(1, 1, 1), "0001-01-01T00:00:00"},
+  };
+  for (const Case& c : cases) {
+    Value json = engine::json::write(c.value);
+    EXPECT_EQ(json, Value(c.text));
+    DateTime back;
+    engine::json::read(json, back, KeyMode::Strict);
+    EXPECT_EQ(back.ticks(), c.value.ticks()) << c.text;
+    EXPECT_EQ(back.kind(), c.value.kind()) << c.text;
+  }
+  // Another zone's offset reads as the same instant in local time.
+  DateTime back;
+  engine::json::read(Value("2024-05-01T01:30:00+01:00"), back, KeyMode::Strict);
+  EXPECT_EQ(back.ticks(), DateTime(2024, 5, 1, 9, 30, 0).ticks());
+  EXPECT_EQ(back.kind(), DateTimeKind::Local);
+  std::optional<DateTime> none = DateTime();
+  engine::json::read(Value(nullptr), none, KeyMode::Strict);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(engine::json::write(none), Value(nullptr));
+}
+
+TEST_F(JsonDates, MalformedDatesFail) {
+  for (const char* text : {"2024-05-01", "2024-13-01T00:00:00", "2024-02-30T00:00:00", "2024-05-01T00:00:00.",
+                           "2024-05-01T00:00:00+0900", "2024-05-01T00:00:00 ", "yesterday"}) {
+    engine::DateTime value;
+    EXPECT_THROW(engine::json::read(Value(text), value, KeyMode::Strict), ReadError) << text;
+  }
+}
+
+}  // namespace
