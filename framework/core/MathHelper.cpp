@@ -5,17 +5,12 @@
 #include <limits>
 
 namespace Tamlib {
-namespace {
-
-// Truncation toward zero into 32 bits, saturating instead of overflowing.
-std::int32_t toInt32(float value) {
+std::int32_t MathHelper::toInt32(float value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
   if (value < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
 }
-
-}  // namespace
 
 BigInteger MathHelper::percentValue(const BigInteger& value, float percent) {
   const float scaled = percent * static_cast<float>(kFixedScale);

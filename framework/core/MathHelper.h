@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 
@@ -42,6 +43,9 @@ class MathHelper {
       return value < T(0) ? T(0) : value;
     }
   }
+  // Truncation toward zero into 32 bits, saturating at the range's ends; NaN gives 0.
+  static std::int32_t toInt32(float value);
+
   // An absent bound is skipped; the min test comes first.
   static BigInteger clamp(const BigInteger& value, const std::optional<BigInteger>& min,
                           const std::optional<BigInteger>& max);

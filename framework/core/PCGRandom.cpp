@@ -1,5 +1,22 @@
 #include "framework/core/PCGRandom.h"
 
+#include <limits>
+
+#include "engine/base/Random.h"
+
+namespace {
+
+// A draw in [0, 1] read as a 64-bit binary fraction, 1 saturating to the largest value.
+std::uint64_t binaryFraction(float value) {
+  const double scaled = static_cast<double>(value) * 18446744073709551616.0;
+  if (scaled >= 18446744073709551616.0) return std::numeric_limits<std::uint64_t>::max();
+  return scaled > 0.0 ? static_cast<std::uint64_t>(scaled) : 0;
+}
+
+}  // namespace
+
+PCGRandom::PCGRandom() : PCGRandom(binaryFraction(engine::Random::value()), binaryFraction(engine::Random::value())) {}
+
 PCGRandom::PCGRandom(std::uint64_t state, std::uint64_t sequence) {
   m_inc = (sequence << 1u) | 1u;
   m_state = (m_inc + state) * kMultiplier + m_inc;

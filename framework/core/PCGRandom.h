@@ -7,6 +7,8 @@ class PCGRandom {
  public:
   static constexpr std::uint64_t kMultiplier = 6364136223846793005ull;
 
+  // Seeded from two draws of the engine's random source.
+  PCGRandom();
   PCGRandom(std::uint64_t state, std::uint64_t sequence);
 
   std::uint32_t Next();

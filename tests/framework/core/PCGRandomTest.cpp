@@ -42,3 +42,17 @@ TEST(PCGRandom, DegenerateBoundsHaveDefinedResults) {
 }
 
 }  // namespace
+
+#include "engine/base/Random.h"
+
+namespace {
+
+TEST(PCGRandom, UnseededGeneratorsFollowTheEngineSource) {
+  engine::Random::initState(99);
+  PCGRandom first;
+  engine::Random::initState(99);
+  PCGRandom second;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(first.Next(), second.Next());
+}
+
+}  // namespace
