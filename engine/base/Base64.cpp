@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -23,6 +24,22 @@ constexpr std::array<std::uint8_t, 256> makeDecodeTable() {
 
 constexpr auto kDecode = makeDecodeTable();
 
+// Two output characters for every 12-bit value, so a 3-byte group takes two lookups.
+struct PairTable {
+  char pairs[4096][2];
+};
+
+constexpr PairTable makePairTable() {
+  PairTable table{};
+  for (int i = 0; i < 4096; ++i) {
+    table.pairs[i][0] = kAlphabet[i >> 6];
+    table.pairs[i][1] = kAlphabet[i & 63];
+  }
+  return table;
+}
+
+constexpr PairTable kPairs = makePairTable();
+
 }  // namespace
 
 std::string base64Encode(std::string_view bytes) {
@@ -33,10 +50,8 @@ std::string base64Encode(std::string_view bytes) {
   std::size_t i = 0;
   for (; i + 3 <= n; i += 3) {
     std::uint32_t group = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
-    out[0] = kAlphabet[group >> 18];
-    out[1] = kAlphabet[(group >> 12) & 63];
-    out[2] = kAlphabet[(group >> 6) & 63];
-    out[3] = kAlphabet[group & 63];
+    std::memcpy(out, kPairs.pairs[group >> 12], 2);
+    std::memcpy(out + 2, kPairs.pairs[group & 0xFFF], 2);
     out += 4;
   }
   if (std::size_t rest = n - i) {

@@ -1,5 +1,6 @@
 #include "framework/core/BigIntHelper.h"
 
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -34,12 +35,19 @@ std::span<const std::string> BigIntHelper::units() {
 }
 
 std::string BigIntHelper::valueToUnit(const BigInteger& value) {
-  // Digits go to a reused buffer so a label costs one decimal conversion and no heap use.
+  // The digits go to a buffer on the stack (or a reused one for huge amounts), so a label
+  // costs one decimal conversion and no heap use.
+  const mpz_srcptr number = value.get_mpz_t();
+  char local[256];
+  if (mpz_fits_slong_p(number)) {
+    auto result = std::to_chars(local, local + sizeof local, mpz_get_si(number));
+    return convertValueToUnit(std::string_view(local, static_cast<std::size_t>(result.ptr - local)));
+  }
+  const std::size_t capacity = mpz_sizeinbase(number, 10) + 2;
+  if (capacity <= sizeof local) return convertValueToUnit(mpz_get_str(local, 10, number));
   thread_local std::vector<char> buffer;
-  std::size_t capacity = mpz_sizeinbase(value.get_mpz_t(), 10) + 2;
   if (buffer.size() < capacity) buffer.resize(capacity);
-  mpz_get_str(buffer.data(), 10, value.get_mpz_t());
-  return convertValueToUnit(std::string_view(buffer.data()));
+  return convertValueToUnit(mpz_get_str(buffer.data(), 10, number));
 }
 
 std::string BigIntHelper::valueToUnit(std::string_view digits) { return convertValueToUnit(digits); }
