@@ -203,3 +203,28 @@ TEST_F(EventBus, ArgumentsNotFromThePoolAreDisposedAfterTheirRaise) {
 }
 
 }  // namespace
+
+#include "framework/core/ExampleEventArgs.h"
+
+namespace {
+
+TEST_F(EventBus, StylusArgumentsClearTheirPayloadWhenReused) {
+  using namespace Tamlib::Events::Example;
+  std::vector<std::shared_ptr<StylusEventArgs>> held;
+  for (int i = 0; i < 60; ++i) held.push_back(EventManager::Allocate<StylusEventArgs>());
+  int buttons = 0;
+  EventManager::AddListener(StylusEvent::Press,
+                            [&](BaseEventArgs* args) { buttons += static_cast<StylusEventArgs*>(args)->ButtonID; });
+  for (auto& args : held) {
+    EventManagerEx::Invoke(args->Config(StylusEvent::Press, fakeSender(), fakeSender(), 2, {{1, 2, 3}, {0, 1, 0}, 4}));
+  }
+  EXPECT_EQ(buttons, 120);
+  auto reused = EventManager::Allocate<StylusEventArgs>();
+  EXPECT_EQ(reused, held[0]);
+  EXPECT_EQ(reused->Selected, nullptr);
+  EXPECT_EQ(reused->ButtonID, -1);
+  EXPECT_EQ(reused->hitInfo, HitInfo{});
+  EXPECT_EQ(reused->eventType(), Tamlib::Events::EventKey(StylusEvent::Press));  // the key stays
+}
+
+}  // namespace
