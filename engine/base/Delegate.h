@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+template <class Signature>
+class Delegate;
+
+// A callable with an identity, so that a listener can be removed by naming it again:
+// delegates made from the same member function of the same object compare equal, as do
+// those made from the same free function; a delegate made from any other callable equals
+// only its own copies. Binding a member or free function never allocates.
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+ public:
+  Delegate() = default;
+  Delegate(std::nullptr_t) {}
+
+  template <class C>
+  Delegate(C* target, R (C::*method)(Args...)) : m_target(target), m_type(typeKey<C>()) {
+    static_assert(sizeof(method) <= sizeof(m_method));
+    std::memcpy(m_method.data(), &method, sizeof(method));
+    m_thunk = [](const Delegate& self, Args... args) -> R {
+      R (C::*bound)(Args...);
+      std::memcpy(&bound, self.m_method.data(), sizeof(bound));
+      return (static_cast<C*>(const_cast<void*>(self.m_target))->*bound)(std::forward<Args>(args)...);
+    };
+  }
+  template <class C>
+  Delegate(const C* target, R (C::*method)(Args...) const) : m_target(target), m_type(typeKey<C>()) {
+    static_assert(sizeof(method) <= sizeof(m_method));
+    std::memcpy(m_method.data(), &method, sizeof(method));
+    m_thunk = [](const Delegate& self, Args... args) -> R {
+      R (C::*bound)(Args...) const;
+      std::memcpy(&bound, self.m_method.data(), sizeof(bound));
+      return (static_cast<const C*>(self.m_target)->*bound)(std::forward<Args>(args)...);
+    };
+  }
+  Delegate(R (*function)(Args...)) : m_type(typeKey<void>()) {
+    if (!function) return;
+    std::memcpy(m_method.data(), &function, sizeof(function));
+    m_thunk = [](const Delegate& self, Args... args) -> R {
+      R (*bound)(Args...);
+      std::memcpy(&bound, self.m_method.data(), sizeof(bound));
+      return bound(std::forward<Args>(args)...);
+    };
+  }
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> &&
+             !std::is_convertible_v<F, R (*)(Args...)> && std::is_invocable_r_v<R, F&, Args...>)
+  Delegate(F callable) : m_callable(std::move(callable)), m_serial(nextSerial()) {
+    m_thunk = [](const Delegate& self, Args... args) -> R { return self.m_callable(std::forward<Args>(args)...); };
+  }
+
+  R operator()(Args... args) const { return m_thunk(*this, std::forward<Args>(args)...); }
+  explicit operator bool() const { return m_thunk != nullptr; }
+  // The object a member delegate is bound to; none otherwise.
+  const void* target() const { return m_target; }
+
+  bool operator==(const Delegate& other) const {
+    if (!m_thunk || !other.m_thunk) return !m_thunk && !other.m_thunk;
+    if (m_serial != 0 || other.m_serial != 0) return m_serial == other.m_serial;
+    return m_target == other.m_target && m_type == other.m_type && m_method == other.m_method;
+  }
+
+ private:
+  template <class C>
+  static const void* typeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  static std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+  }
+
+  using Thunk = R (*)(const Delegate&, Args...);
+  Thunk m_thunk = nullptr;
+  const void* m_target = nullptr;
+  const void* m_type = nullptr;
+  std::array<unsigned char, 2 * sizeof(void*)> m_method{};
+  std::function<R(Args...)> m_callable;
+  std::uint64_t m_serial = 0;
+};
+
+}  // namespace engine

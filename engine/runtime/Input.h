@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/Vector2.h"
+
+namespace engine {
+
+enum class KeyCode {
+  None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32,
+  Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  UpArrow = 273, DownArrow, RightArrow, LeftArrow,
+  F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+enum class PointerAction { Press, Release };
+
+// One press or release of the pointer (a finger or the mouse) at a screen point.
+struct PointerEvent {
+  PointerAction action;
+  Vector2 position;
+};
+
+// Taps and keys. Events are queued between frames (by the app's window or by tests) and
+// become the current frame's input at the start of its input phase. The Android back key
+// is KeyCode::Escape.
+class Input {
+ public:
+  // Queueing, for the next frame.
+  static void press(Vector2 screenPoint);
+  static void release(Vector2 screenPoint);
+  // A press and its release in the same frame.
+  static void tap(Vector2 screenPoint);
+  static void pressKey(KeyCode key);
+  static void releaseKey(KeyCode key);
+  // A key pressed and released in the same frame.
+  static void typeKey(KeyCode key);
+  static void pressBack() { typeKey(KeyCode::Escape); }
+
+  // The current frame.
+  static bool getKeyDown(KeyCode key);
+  static bool getKey(KeyCode key);
+  static bool getKeyUp(KeyCode key);
+  // Button 0 is the primary pointer; other buttons never read as pressed.
+  static bool getMouseButtonDown(int button);
+  static bool getMouseButton(int button);
+  static bool getMouseButtonUp(int button);
+  static Vector2 mousePosition();
+  // The frame's pointer events, in the order they happened.
+  static std::span<const PointerEvent> pointerEvents();
+
+  // Frame loop and tests.
+  static void beginFrame();
+  static void reset();
+};
+
+}  // namespace engine
