@@ -184,6 +184,8 @@ UI_POOLS = [
     ("UI/Item", "UIAttendanceCardItem", 6, -1), ("UI/Item", "UIAttendanceBigCardItem", 1, -1),
     ("UI/Effect", "UIPointerEffect", 2, -1), ("UI/Effect", "UIPointerEffectLoop", 1, -1),
 ]
+# Goods granted outright (the store purchases) have pay type 3, which has no name.
+OUTRIGHT = 3
 CAR_MODELS = ["Car_01", "Car_02", "Car_03", "Car_04"]
 ANGLER_MODELS = {1: "Angler_01", 2: "Angler_02", 3: "Angler_03"}
 
@@ -638,9 +640,9 @@ def build_shop():
           good("Gem", "GemBox", 900, reward("ManagerBox", 10, box=3), icon="icon_box_treasure"),
           icon="icon_box_treasure")
     # Gem tab: gem packs granted outright, gems by ad, hearts for gems.
-    entry(11, "GemsSmall", good("Purchase", "GemsSmall", 0, reward("Gem", 100), icon="icon_gem_01"), icon="icon_gem_01")
-    entry(12, "GemsMedium", good("Purchase", "GemsMedium", 0, reward("Gem", 550), icon="icon_gem_02"), icon="icon_gem_02")
-    entry(13, "GemsLarge", good("Purchase", "GemsLarge", 0, reward("Gem", 1200), icon="icon_gem_03"), icon="icon_gem_03")
+    entry(11, "GemsSmall", good(OUTRIGHT, "GemsSmall", 0, reward("Gem", 100), icon="icon_gem_01"), icon="icon_gem_01")
+    entry(12, "GemsMedium", good(OUTRIGHT, "GemsMedium", 0, reward("Gem", 550), icon="icon_gem_02"), icon="icon_gem_02")
+    entry(13, "GemsLarge", good(OUTRIGHT, "GemsLarge", 0, reward("Gem", 1200), icon="icon_gem_03"), icon="icon_gem_03")
     entry(14, "GemsAd", good("Ads", "GemsAd", 0, reward("Gem", 10), ads=12, icon="icon_gem_ad", limit=5),
           icon="icon_gem_ad")
     entry(15, "HeartsSmall", good("Gem", "HeartsSmall", 50, reward("Heart", 500), icon="icon_heart_01"),
@@ -649,15 +651,15 @@ def build_shop():
           icon="icon_heart_02")
     # Package tab: no ads, the starter package, the manager package (two cards shown).
     no_ads = package(reward("NoAds", 1), reward("Gem", 200))
-    entry(21, "NoAds", good("Purchase", "NoAds", 0, package_id=no_ads, icon="icon_noads", limit=1), icon="icon_noads")
+    entry(21, "NoAds", good(OUTRIGHT, "NoAds", 0, package_id=no_ads, icon="icon_noads", limit=1), icon="icon_noads")
     starter = package(reward("Gem", 300), reward("Heart", 1000), reward("ManagerBox", 3, box=3))
-    entry(22, "Starter", good("Purchase", "Starter", 0, package_id=starter, icon="icon_package_starter", limit=1),
+    entry(22, "Starter", good(OUTRIGHT, "Starter", 0, package_id=starter, icon="icon_package_starter", limit=1),
           icon="icon_package_starter")
     manager_pack = package(reward("Manager", 1, manager=8), reward("Manager", 1, manager=16), reward("Gem", 500))
-    entry(23, "Manager", good("Purchase", "Manager", 0, package_id=manager_pack, icon="icon_package_manager", limit=1),
+    entry(23, "Manager", good(OUTRIGHT, "Manager", 0, package_id=manager_pack, icon="icon_package_manager", limit=1),
           icon="icon_package_manager")
     captain = package(reward("Manager", 1, manager=24), reward("ManagerBox", 5, box=2), reward("Heart", 5000))
-    entry(24, "Captain", good("Purchase", "Captain", 0, package_id=captain, icon="icon_package_captain", limit=3),
+    entry(24, "Captain", good(OUTRIGHT, "Captain", 0, package_id=captain, icon="icon_package_captain", limit=3),
           icon="icon_package_captain")
     return shop, goods, rewards, packages
 
@@ -873,9 +875,9 @@ def build_settings(existing_aes):
               + [f"Model/Car/{name}" for name in CAR_MODELS])
     pools = {"$type": "PoolSettings", "gamePools": [
         {"resPath": path, "initCount": pool_size(path), "maxCount": -1, "isUI": False} for path in models]}
-    aes = existing_aes or {"$type": "AESSettings", "m_table": {"key": "", "iv": ""},
-                           "m_db": {"key": base64.b64encode(secrets.token_bytes(32)).decode(),
-                                    "iv": base64.b64encode(secrets.token_bytes(16)).decode()}}
+    db = (existing_aes or {}).get("db") or {"key": base64.b64encode(secrets.token_bytes(32)).decode(),
+                                            "iv": base64.b64encode(secrets.token_bytes(16)).decode()}
+    aes = {"$type": "AESSettings", "table": {"key": "", "iv": ""}, "db": db}
     return {"GameSettings": game, "DebugSettings": debug, "PoolSettings": pools, "AESSettings": aes}
 
 
@@ -1051,7 +1053,7 @@ def check(tables, settings):
         for rid in row["rewardIds"]:
             ref("RewardPackage", row, "rewardIds", "Reward", rid)
     pay_types = {row["payType"] for row in tables["Goods"]}
-    for pay in ("Ads", "Gem", "Heart", "Purchase"):
+    for pay in ("Ads", "Gem", "Heart", OUTRIGHT):
         if pay not in pay_types:
             fail("Goods", 0, "payType", f"no goods are paid by {pay}")
 
