@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <span>
 
@@ -394,6 +395,71 @@ TEST_F(JsonDates, MalformedDatesFail) {
                            "2024-05-01T00:00:00+0900", "2024-05-01T00:00:00 ", "yesterday"}) {
     engine::DateTime value;
     EXPECT_THROW(engine::json::read(Value(text), value, KeyMode::Strict), ReadError) << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A type that joins through the converter customisation point.
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+}  // namespace
+
+template <>
+struct engine::json::Converter<Point> {
+  static Value write(const Point& point) { return std::to_string(point.x) + "," + std::to_string(point.y); }
+  static void read(const Value& json, Point& point) {
+    if (!json.is_string() || std::sscanf(json.get_ref<const std::string&>().c_str(), "%d,%d", &point.x, &point.y) != 2) {
+      throw ReadError("", "expected \"x,y\"");
+    }
+  }
+};
+
+namespace {
+
+struct Shapes {
+  Point origin;
+  std::vector<Point> corners;
+  engine::Color32 fill;
+  engine::Vector3 offset;
+  engine::OrderedMap<eCost, int> prices;
+  template <class Visitor>
+  void describe(Visitor& v) {
+    v("origin", origin);
+    v("corners", corners);
+    v("fill", fill);
+    v("offset", offset);
+    v("prices", prices);
+  }
+};
+
+TEST(Json, ConvertersColoursVectorsAndEnumKeys) {
+  Shapes shapes;
+  shapes.origin = {1, 2};
+  shapes.corners = {{3, 4}};
+  shapes.fill = {255, 128, 0, 255};
+  shapes.offset = {0.5f, -1.0f, 2.0f};
+  shapes.prices.add(eCost::Heart, 5);
+  std::string text = engine::json::dump(engine::json::write(shapes));
+  EXPECT_EQ(text,
+            R"({"origin":"1,2","corners":["3,4"],"fill":{"r":255,"g":128,"b":0,"a":255},)"
+            R"("offset":{"x":0.5,"y":-1.0,"z":2.0},"prices":{"Heart":5}})");
+  Shapes back;
+  engine::json::read(engine::json::parse(text), back, KeyMode::Strict);
+  EXPECT_EQ(back.origin.y, 2);
+  EXPECT_EQ(back.corners.at(0).x, 3);
+  EXPECT_EQ(back.fill, shapes.fill);
+  EXPECT_EQ(back.offset, shapes.offset);
+  EXPECT_EQ(*back.prices.find(eCost::Heart), 5);
+
+  for (const char* bad : {R"({"origin":"1"})", R"({"fill":{"r":256}})", R"({"prices":{"Diamond":1}})"}) {
+    Shapes target;
+    EXPECT_THROW(engine::json::read(engine::json::parse(bad), target, KeyMode::Strict), ReadError) << bad;
   }
 }
 
