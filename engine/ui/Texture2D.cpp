@@ -107,6 +107,18 @@ void Texture2D::setPixels32(std::span<const Color32> colors) {
   m_pendingChanges = true;
 }
 
+void Texture2D::readPixels(Rect source, int destX, int destY) {
+  const int width = static_cast<int>(source.width);
+  const int height = static_cast<int>(source.height);
+  const Color32 frame = stored(Color32{0, 0, 0, 255});
+  for (int y = std::max(destY, 0); y < std::min(destY + height, m_height); ++y) {
+    for (int x = std::max(destX, 0); x < std::min(destX + width, m_width); ++x) {
+      m_pixels[static_cast<std::size_t>(y) * m_width + x] = frame;
+    }
+  }
+  m_pendingChanges = true;
+}
+
 std::vector<std::uint8_t> Texture2D::encodeToPNG() const {
   if (m_width == 0 || m_height == 0) return {};
   const bool withAlpha = m_format != TextureFormat::RGB24;

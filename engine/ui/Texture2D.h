@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Rect.h"
 
 namespace engine {
 
@@ -49,6 +50,10 @@ class Texture2D {
   // Uploads pending pixel changes; the headless engine only marks them applied.
   void apply() { m_pendingChanges = false; }
   bool hasPendingChanges() const { return m_pendingChanges; }
+
+  // Copies a rectangle of the screen's last frame to (destX, destY); what falls outside
+  // the texture is dropped. Nothing is drawn in this engine, so the frame reads opaque black.
+  void readPixels(Rect source, int destX, int destY);
 
   // Changes size and format; pixels become transparent black.
   void reinitialize(int width, int height, TextureFormat format);
