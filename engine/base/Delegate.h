@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -89,6 +91,65 @@ class Delegate<R(Args...)> {
   std::array<unsigned char, 2 * sizeof(void*)> m_method{};
   std::function<R(Args...)> m_callable;
   std::uint64_t m_serial = 0;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+// An ordered list of delegates called one after the other (handlers added with +=).
+// Removing takes out the last delegate equal to the one given.
+template <class Signature>
+class Multicast;
+
+template <class... Args>
+class Multicast<void(Args...)> {
+ public:
+  using Handler = Delegate<void(Args...)>;
+
+  void add(Handler handler) {
+    if (!handler) return;
+    auto next = std::make_shared<std::vector<Handler>>(m_handlers ? *m_handlers : std::vector<Handler>{});
+    next->push_back(std::move(handler));
+    m_handlers = std::move(next);
+  }
+  // Whether a handler was removed.
+  bool remove(const Handler& handler) {
+    if (!m_handlers) return false;
+    for (std::size_t i = m_handlers->size(); i-- > 0;) {
+      if ((*m_handlers)[i] == handler) {
+        auto next = std::make_shared<std::vector<Handler>>(*m_handlers);
+        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+        m_handlers = next->empty() ? nullptr : std::move(next);
+        return true;
+      }
+    }
+    return false;
+  }
+  void clear() { m_handlers.reset(); }
+  bool empty() const { return !m_handlers; }
+  std::size_t size() const { return m_handlers ? m_handlers->size() : 0; }
+  explicit operator bool() const { return !empty(); }
+
+  Multicast& operator+=(Handler handler) {
+    add(std::move(handler));
+    return *this;
+  }
+  Multicast& operator-=(const Handler& handler) {
+    remove(handler);
+    return *this;
+  }
+
+  // Calls the handlers in the order they were added. The list is immutable once shared, so
+  // handlers added or removed meanwhile change only later calls, and a call never allocates.
+  void operator()(Args... args) const {
+    std::shared_ptr<const std::vector<Handler>> handlers = m_handlers;
+    if (!handlers) return;
+    for (const Handler& handler : *handlers) handler(args...);
+  }
+
+ private:
+  std::shared_ptr<const std::vector<Handler>> m_handlers;
 };
 
 }  // namespace engine

@@ -21,6 +21,3 @@ class Behaviour : public Component {
 };
 
 }  // namespace engine
-
-// The component lookups are defined with GameObject.
-#include "engine/objects/GameObject.h"
