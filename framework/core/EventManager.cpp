@@ -1,24 +1,13 @@
 #include "framework/core/EventManager.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/base/Log.h"
 
 namespace Tamlib::Events {
-namespace {
-
-std::atomic<EventManager*> g_instance{nullptr};
-std::mutex g_staticSyncRoot;
-
-}  // namespace
-
 EventManager& EventManager::instance() {
-  if (EventManager* bus = g_instance.load(std::memory_order_acquire)) return *bus;
-  std::lock_guard lock(g_staticSyncRoot);
-  if (EventManager* bus = g_instance.load(std::memory_order_relaxed)) return *bus;
+  // Created once under the runtime's guard: later calls only test the guard, lock-free.
   static EventManager bus;
-  g_instance.store(&bus, std::memory_order_release);
   return bus;
 }
 
