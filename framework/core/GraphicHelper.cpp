@@ -2,8 +2,20 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
+
+#include "engine/assets/DataFolder.h"
+#include "engine/assets/Files.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Routine.h"
+#include "engine/services/ShareSheet.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScreenCapture.h"
+#include "engine/ui/Sprite.h"
 
 namespace Tamlib {
 
@@ -38,6 +50,63 @@ void appendHex(std::string& text, std::int32_t value) {
   text += digits;
 }
 
+std::string persistentPath(std::string_view filename) {
+  return engine::DataFolder::path().string() + "/" + std::string(filename);
+}
+
+bool fileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+engine::ShareIntent shareIntentFor(const std::string& path, const std::string& title,
+                                   const std::string& description) {
+  engine::ShareIntent intent;
+  intent.chooserTitle = title;
+  intent.subject = title;
+  intent.text = description;
+  intent.filePath = path;
+  intent.providerAuthority = engine::Application::identifier() + ".fileprovider";
+  intent.mimeType = "image/png";
+  // The receiving app only reads the screenshot; it is never given write access.
+  intent.grantReadAccess = true;
+  intent.grantWriteAccess = false;
+  return intent;
+}
+
+engine::Routine coShareScreenShotAndroid(std::string title, std::string description,
+                                         std::string filename, GraphicHelper::ShareCallback callback) {
+  co_await engine::endOfFrame();
+  std::string path = persistentPath(filename);
+  GraphicHelper::captureScreenShot(path);
+  if (fileExists(path)) {
+    try {
+      engine::ShareSheet::share(shareIntentFor(path, title, description));
+    } catch (const std::exception&) {
+      // A device that cannot share still calls back.
+    }
+  }
+  if (callback) callback();
+  co_await engine::nextFrame();
+}
+
+engine::Routine coShareScreenShotIos(std::string title, std::string filename,
+                                     GraphicHelper::ShareFunc shareFunc,
+                                     GraphicHelper::ShareCallback callback) {
+  co_await engine::endOfFrame();
+  std::string path = persistentPath(filename);
+  GraphicHelper::captureScreenShot(path);
+  if (fileExists(path) && shareFunc) {
+    try {
+      shareFunc(path, title);
+    } catch (const std::exception&) {
+      // Sharing failures are the share function's own; the callback still runs.
+    }
+  }
+  if (callback) callback();
+  co_await engine::nextFrame();
+}
+
 }  // namespace
 
 engine::Color GraphicHelper::hexToColor(std::string_view hex) {
@@ -67,6 +136,69 @@ std::string GraphicHelper::colorToHex(engine::Color color) {
   appendHex(text, truncatedByteValue(color.g));
   appendHex(text, truncatedByteValue(color.b));
   return text;
+}
+
+engine::Color GraphicHelper::randColor() {
+  float r = engine::Random::value();
+  float g = engine::Random::value();
+  float b = engine::Random::value();
+  return {r, g, b, 1.0f};
+}
+
+std::shared_ptr<engine::Sprite> GraphicHelper::texture2DToSprite(
+    std::shared_ptr<engine::Texture2D> texture) {
+  if (!texture) return nullptr;
+  const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()),
+                           static_cast<float>(texture->height()));
+  return engine::Sprite::create(std::move(texture), whole, {0.5f, 0.5f});
+}
+
+std::shared_ptr<engine::Sprite> GraphicHelper::colorToSprite(int width, int height,
+                                                            std::span<const engine::Color> colors,
+                                                            engine::TextureFormat format,
+                                                            bool mipmap, bool linear) {
+  auto texture = std::make_shared<engine::Texture2D>(width, height, format, mipmap, linear);
+  texture->setPixels(colors);
+  texture->apply();
+  const engine::Rect whole(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+  return engine::Sprite::create(std::move(texture), whole, {0.0f, 0.0f});
+}
+
+void GraphicHelper::captureScreenShot(const std::string& fullPathFileName) {
+  try {
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    engine::Texture2D screen(width, height, engine::TextureFormat::RGB24, false);
+    screen.readPixels({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    screen.apply();
+    std::vector<std::uint8_t> png = screen.encodeToPNG();
+    engine::Files::writeAtomically(
+        fullPathFileName, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  } catch (const std::exception&) {
+    // A screenshot that cannot be taken or written is left out.
+  }
+}
+
+std::string GraphicHelper::screenCapture(std::string_view filename) {
+  engine::ScreenCapture::captureScreenshot(std::string(filename));
+  return persistentPath(filename);
+}
+
+void GraphicHelper::shareScreenShotAndroid(engine::MonoBehaviour* host, std::string title,
+                                           std::string description, std::string filename,
+                                           ShareCallback callback) {
+  if (!host) return;
+  engine::startCoroutine(*host, coShareScreenShotAndroid(std::move(title), std::move(description),
+                                                         std::move(filename), std::move(callback)));
+}
+
+void GraphicHelper::shareScreenShotIos(engine::MonoBehaviour* host, std::string title,
+                                       std::string description, std::string filename,
+                                       ShareFunc shareFunc, ShareCallback callback) {
+  (void)description;  // the share function takes the path and the title only
+  if (!host) return;
+  engine::startCoroutine(*host, coShareScreenShotIos(std::move(title), std::move(filename),
+                                                     std::move(shareFunc), std::move(callback)));
 }
 
 }  // namespace Tamlib
