@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/runtime/Application.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ const std::filesystem::path& DataFolder::path() {
     std::error_code error;
     std::filesystem::create_directories(*resolved, error);
     if (error) Log::error("Could not create the data folder " + resolved->string() + ": " + error.message());
+    Application::setPersistentDataPath(resolved->string());
   }
   return *resolved;
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -84,6 +85,10 @@ std::optional<TextAsset> Resources::loadTextAsset(std::string_view resourcePath)
 }
 
 std::shared_ptr<ResourceRequest> Resources::loadTextAssetAsync(std::string_view resourcePath) {
+  // The frame loop completes one request per frame, in its update phase (before routines
+  // resume, so a routine polling a request sees it done in the frame it completed).
+  static const Runtime::HookId frameHook = Runtime::addHook(FramePhase::Update, [] { completeNextRequest(); });
+  (void)frameHook;
   auto request = std::make_shared<ResourceRequest>(std::string(resourcePath));
   state().pending.push_back(request);
   return request;

@@ -39,11 +39,12 @@ class Resources {
   static std::optional<std::filesystem::path> textAssetFile(std::string_view resourcePath);
   // Reads a text asset at once; none (logged as a warning) when it does not exist.
   static std::optional<TextAsset> loadTextAsset(std::string_view resourcePath);
-  // Queues a text-asset load. Requests complete one per frame, in the order issued.
+  // Queues a text-asset load. Requests complete one per frame (in the frame loop's update
+  // phase), in the order issued.
   static std::shared_ptr<ResourceRequest> loadTextAssetAsync(std::string_view resourcePath);
 
-  // Completes the oldest pending request, if any; the frame loop calls it once per frame.
-  // Returns whether one was completed.
+  // Completes the oldest pending request, if any; the frame loop calls it once per frame,
+  // and tests without a frame loop may call it. Returns whether one was completed.
   static bool completeNextRequest();
   static std::size_t pendingRequestCount();
 

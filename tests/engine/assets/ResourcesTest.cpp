@@ -9,6 +9,7 @@
 
 #include "engine/assets/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -99,6 +100,19 @@ TEST_F(ResourcesTest, RequestsCompleteOnePerFrameInIssueOrderAfterTheirSteps) {
   // A step added once the request is done runs at once.
   first->addCompletion([&events](engine::ResourceRequest& done) { events.push_back(done.path() + " late"); });
   EXPECT_EQ(events.back(), "A late");
+}
+
+TEST_F(ResourcesTest, TheFrameLoopCompletesOneRequestPerFrame) {
+  engine::RuntimeScope runtime;
+  put(dir.path() / "A.json", "a");
+  auto first = engine::Resources::loadTextAssetAsync("A");
+  auto second = engine::Resources::loadTextAssetAsync("A");
+  engine::Runtime::step(1.0f / 32);
+  EXPECT_TRUE(first->isDone());
+  EXPECT_FALSE(second->isDone());
+  engine::Runtime::step(1.0f / 32);
+  EXPECT_TRUE(second->isDone());
+  EXPECT_EQ(engine::Resources::pendingRequestCount(), 0u);
 }
 
 TEST_F(ResourcesTest, AThrowingStepIsLoggedAndStopsTheStepsAfterIt) {
