@@ -155,9 +155,14 @@ void RoutineRunner::suspendOn(std::uint32_t index, WaitInstruction wait) {
   Slot* slot = runner().slots[index];
   slot->wait = wait.kind;
   switch (wait.kind) {
-    case WaitKind::NextFrame:
-      slot->readyFrame = Time::frameCount() + 1;
+    case WaitKind::NextFrame: {
+      // From the start or the fixed steps of a frame, "next frame" is this frame's routine
+      // pass, which has not come yet; from later in a frame or between frames, the next one.
+      FramePhase phase = Runtime::phase();
+      bool early = phase == FramePhase::Start || phase == FramePhase::FixedStep;
+      slot->readyFrame = Time::frameCount() + (early ? 0 : 1);
       break;
+    }
     case WaitKind::Seconds:
       slot->until = Time::timeAsDouble() + wait.seconds;
       break;

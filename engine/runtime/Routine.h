@@ -18,7 +18,8 @@ struct WaitInstruction {
   double seconds = 0.0;
 };
 
-// `co_await nextFrame()`: resumes in the next frame, after the behaviours' update.
+// `co_await nextFrame()`: resumes in the next frame, after the behaviours' update (in the
+// same frame when asked from a start hook or a fixed step, whose frame has not updated yet).
 constexpr WaitInstruction nextFrame() { return {WaitKind::NextFrame, 0.0}; }
 // Resumes in the first frame whose scaled time has moved on by `seconds`.
 constexpr WaitInstruction waitSeconds(double seconds) { return {WaitKind::Seconds, seconds}; }
