@@ -123,6 +123,14 @@ class Extension {
   static engine::Vector3 X(engine::Vector3 v, const std::function<float(float)>& f) { v.x = f(v.x); return v; }
   static engine::Vector3 Y(engine::Vector3 v, const std::function<float(float)>& f) { v.y = f(v.y); return v; }
   static engine::Vector3 Z(engine::Vector3 v, const std::function<float(float)>& f) { v.z = f(v.z); return v; }
+  // An integer vector's coordinates as floats.
+  template <class IntVector>
+    requires requires(const IntVector& v) {
+      requires std::integral<decltype(v.x)> && std::integral<decltype(v.y)> && std::integral<decltype(v.z)>;
+    }
+  static engine::Vector3 ToVector3(const IntVector& v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+  }
   // The position nearest to the given one (the earlier on a tie); zero when there is none.
   static engine::Vector3 GetClosest(engine::Vector3 position,
                                     std::span<const engine::Vector3> positions);

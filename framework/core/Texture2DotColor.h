@@ -8,6 +8,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Vector2.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
 
 namespace Tamlib {
@@ -25,6 +26,13 @@ constexpr std::span<const engine::EnumEntry<ImageFilterMode>> enumEntries(ImageF
 // Resamples pictures to colour grids (rows from the bottom, as textures hold them).
 class Texture2DotColor {
  public:
+  // The whole texture of the sprite (not only its rectangle); none for a missing sprite.
+  static std::optional<std::vector<engine::Color>> ConvertTexture2Dots(
+      const engine::Sprite* sprite, int width, int height, ImageFilterMode filter,
+      bool isFlipVertical) {
+    if (!sprite) return std::nullopt;
+    return ConvertTexture2Dots(sprite->texture().get(), width, height, filter, isFlipVertical);
+  }
   // None (and "texture2D is null" in the log) for a missing texture.
   static std::optional<std::vector<engine::Color>> ConvertTexture2Dots(
       const engine::Texture2D* texture, int width, int height, ImageFilterMode filter,

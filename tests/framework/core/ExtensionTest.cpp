@@ -78,6 +78,11 @@ TEST(ExtensionVectorTest, CoordinatesAndClosestPosition) {
   EXPECT_EQ(Extension::GetClosest(Vector3::zero(), positions), Vector3(0.0f, 2.0f, 0.0f));
   EXPECT_EQ(Extension::GetClosest({4.0f, 0.0f, 0.0f}, positions), Vector3(5.0f, 0.0f, 0.0f));
   EXPECT_EQ(Extension::GetClosest({1.0f, 1.0f, 1.0f}, {}), Vector3::zero());
+
+  struct Cell {
+    int x, y, z;
+  };
+  EXPECT_EQ(Extension::ToVector3(Cell{-2, 0, 7}), Vector3(-2.0f, 0.0f, 7.0f));
 }
 
 }  // namespace

@@ -75,9 +75,21 @@ TEST(Texture2DotColorTest, FlipReversesRowsAndConversionCanFlip) {
   EXPECT_EQ(*dots, (std::vector<Color>{Color::green(), Color::red()}));
 }
 
-TEST(Texture2DotColorTest, MissingTextureLogsAndGivesNone) {
+TEST(Texture2DotColorTest, SpritesUseTheirWholeTexture) {
+  auto texture = std::make_shared<Texture2D>(textureOf(2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}}));
+  auto sprite = engine::Sprite::create(texture, {1.0f, 0.0f, 1.0f, 1.0f}, {0.5f, 0.5f});
+  auto dots = Texture2DotColor::ConvertTexture2Dots(sprite.get(), 2, 1, ImageFilterMode::Nearest, false);
+  ASSERT_TRUE(dots);
+  EXPECT_EQ(*dots, (std::vector<Color>{Color::red(), Color::blue()}));
+}
+
+TEST(Texture2DotColorTest, MissingPicturesGiveNoneAndAMissingTextureIsLogged) {
   engine::LogCapture log;
-  EXPECT_FALSE(Texture2DotColor::ConvertTexture2Dots(nullptr, 2, 2, ImageFilterMode::Average, false));
+  EXPECT_FALSE(Texture2DotColor::ConvertTexture2Dots(static_cast<const engine::Sprite*>(nullptr), 2, 2,
+                                                     ImageFilterMode::Average, false));
+  EXPECT_EQ(log.entries().size(), 0u);
+  EXPECT_FALSE(Texture2DotColor::ConvertTexture2Dots(static_cast<const Texture2D*>(nullptr), 2, 2,
+                                                     ImageFilterMode::Average, false));
   EXPECT_TRUE(log.contains(engine::LogType::Log, "texture2D is null"));
 }
 
