@@ -1,0 +1,49 @@
+#include "game/data/SettingDB.h"
+
+#include "game/data/GameSettings.h"
+#include "game/data/QualityManager.h"
+
+SettingDB::SettingDB() : m_language(GameSettings::instance()->app().language) {}
+
+void SettingDB::setActiveBgm(bool value) {
+  m_activeBgm = value;
+  save();
+}
+
+void SettingDB::setActiveSE(bool value) {
+  m_activeSE = value;
+  save();
+}
+
+void SettingDB::setActiveShadow(bool value) {
+  m_activeShadow = value;
+  QualityManager::instance()->setActiveShadow(value);
+  save();
+}
+
+void SettingDB::setActiveAntialias(bool value) {
+  m_activeAntialias = value;
+  QualityManager::instance()->setActiveAntialias(value);
+  save();
+}
+
+void SettingDB::setResolution(eResolution value) {
+  m_resolution = value;
+  QualityManager::instance()->setResolution(value);
+  save();
+}
+
+void SettingDB::setAskedReview(bool value) {
+  m_askedReview = value;
+  save();
+}
+
+void SettingDB::setLanguage(eLanguage value) {
+  m_language = value;
+  save();
+}
+
+void SettingDB::onDeserializeDone() {
+  GameSettings::instance()->app().setLanguage(m_language);
+  // TODO audio volumes
+}
