@@ -73,6 +73,16 @@ TEST_F(CanvasTest, ScalerMatchesWidthOrHeightInLogSpace) {
   }
 }
 
+TEST_F(CanvasTest, ConstantPixelSizeAndADisabledScaler) {
+  Canvas* canvas = rootCanvas();
+  auto* scaler = canvas->gameObject()->addComponent<CanvasScaler>();
+  scaler->setScaleFactor(2.0f);
+  EXPECT_EQ(canvas->rectTransform()->sizeDelta(), Vector2(360.0f, 800.0f));
+  scaler->setEnabled(false);
+  EXPECT_EQ(canvas->scaleFactor(), 1.0f);
+  EXPECT_EQ(canvas->rectTransform()->sizeDelta(), Vector2(720.0f, 1600.0f));
+}
+
 TEST_F(CanvasTest, ScreenChangesLayTheCanvasOutAgainAndChildrenFollow) {
   Canvas* canvas = rootCanvas();
   GameObject* child = GameObject::create("TopBar", canvas->transform());
