@@ -27,8 +27,6 @@ class Material {
   void setFloat(std::string_view property, float value);
   // 0 when the property is missing or holds another kind of value.
   float getFloat(std::string_view property) const;
-  void setInt(std::string_view property, int value) { setFloat(property, static_cast<float>(value)); }
-  int getInt(std::string_view property) const { return static_cast<int>(getFloat(property)); }
 
   void setColor(std::string_view property, Color value);
   // Transparent black when missing or of another kind.

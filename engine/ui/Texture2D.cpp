@@ -38,14 +38,6 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
       m_linear(linear),
       m_pixels(static_cast<std::size_t>(width) * height, stored(Color32{0, 0, 0, 0})) {}
 
-void Texture2D::reinitialize(int width, int height, TextureFormat format) {
-  m_width = checkedSize(width, "width");
-  m_height = checkedSize(height, "height");
-  m_format = format;
-  m_pixels.assign(static_cast<std::size_t>(width) * height, stored(Color32{0, 0, 0, 0}));
-  m_pendingChanges = true;
-}
-
 Color32 Texture2D::stored(Color32 color) const {
   switch (m_format) {
     case TextureFormat::RGB24:

@@ -55,9 +55,6 @@ class Texture2D {
   // the texture is dropped. Nothing is drawn in this engine, so the frame reads opaque black.
   void readPixels(Rect source, int destX, int destY);
 
-  // Changes size and format; pixels become transparent black.
-  void reinitialize(int width, int height, TextureFormat format);
-
   // PNG bytes of the texture (RGB for RGB24, else RGBA; top row first as PNG stores it).
   std::vector<std::uint8_t> encodeToPNG() const;
   // Replaces size and pixels with a decoded PNG (format becomes RGBA32). False, texture
