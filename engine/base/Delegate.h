@@ -56,10 +56,16 @@ class Delegate<R(Args...)> {
     };
   }
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate> &&
-             !std::is_convertible_v<F, R (*)(Args...)> && std::is_invocable_r_v<R, F&, Args...>)
-  Delegate(F callable) : m_callable(std::move(callable)), m_serial(nextSerial()) {
-    m_thunk = [](const Delegate& self, Args... args) -> R { return self.m_callable(std::forward<Args>(args)...); };
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+  Delegate(F callable) {
+    if constexpr (std::is_convertible_v<F, R (*)(Args...)>) {
+      // A lambda without captures is a plain function and compares like one.
+      *this = Delegate(static_cast<R (*)(Args...)>(callable));
+    } else {
+      m_callable = std::move(callable);
+      m_serial = nextSerial();
+      m_thunk = [](const Delegate& self, Args... args) -> R { return self.m_callable(std::forward<Args>(args)...); };
+    }
   }
 
   R operator()(Args... args) const { return m_thunk(*this, std::forward<Args>(args)...); }
