@@ -18,7 +18,7 @@ class ClockSource {
   virtual std::string bootId() = 0;
 };
 
-// The host's clocks: the system clock shifted to local time, and the boot-time clock.
+// The host's clocks: the engine's local date-time (DateTime::now) and the boot-time clock.
 class SystemClockSource final : public ClockSource {
  public:
   std::int64_t wallTicks() override;

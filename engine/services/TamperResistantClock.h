@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/base/DateTime.h"
 #include "engine/services/ClockSource.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class TamperResistantClock {
  public:
   // Local time in 100 ns ticks since 0001-01-01.
   static std::int64_t nowTicks();
+  // The same as a local date-time.
+  static DateTime now() { return DateTime(nowTicks(), DateTimeKind::Local); }
 
   // The app goes to the background: stores the state (when a state file is set).
   static void pause();
