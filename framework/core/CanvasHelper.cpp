@@ -9,7 +9,7 @@
 namespace Tamlib {
 
 engine::Vector3 CanvasHelper::mouseToScreenSpacePosition(const engine::Canvas& canvas) {
-  const engine::Camera* camera = canvas.worldCamera() ? canvas.worldCamera() : engine::Camera::main();
+  const engine::Camera* camera = canvas.worldCamera();
   if (!camera) return engine::Vector3::zero();
   engine::Vector2 pointer = engine::Input::mousePosition();
   return camera->screenToWorldPoint({pointer.x, pointer.y, canvas.planeDistance()});

@@ -16,7 +16,7 @@ namespace Tamlib {
 class CanvasHelper {
  public:
   // The pointer's screen position at the canvas's plane distance, as a world point seen by
-  // the canvas's camera (the main camera when the canvas has none). Zero without a camera.
+  // the canvas's camera; zero for a canvas without one.
   static engine::Vector3 mouseToScreenSpacePosition(const engine::Canvas& canvas);
 
   // Puts the child under the parent, keeping its world placement, then resets what the

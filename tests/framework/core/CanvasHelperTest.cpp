@@ -168,6 +168,8 @@ TEST_F(CanvasHelperTest, PointerBecomesAWorldPointAtThePlaneDistance) {
   canvas->setPlaneDistance(20.0f);
   engine::Input::press({360.0f, 1600.0f});
   engine::Runtime::step(1.0f / 32.0f);
+  EXPECT_EQ(CanvasHelper::mouseToScreenSpacePosition(*canvas), Vector3::zero());  // no camera yet
+  canvas->setWorldCamera(camera);
   // Screen (360, 1600) is viewport (0.5, 1); at depth 20 the top edge is at y = 20.
   expectNear(CanvasHelper::mouseToScreenSpacePosition(*canvas), {0.0f, 20.0f, 10.0f});
 }
