@@ -21,7 +21,11 @@ namespace {
 
 class ShippedSettings : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR); }
+  void SetUp() override {
+    m_previousRoot = engine::Resources::assetsRoot();
+    engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR);
+  }
+  void TearDown() override { engine::Resources::setAssetsRoot(m_previousRoot); }
 
   static nlohmann::json readJson(const std::string& relative) {
     std::ifstream file(std::filesystem::path(HARBOUR_ASSETS_DIR) / relative);
@@ -30,6 +34,9 @@ class ShippedSettings : public ::testing::Test {
   }
 
   static std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+ private:
+  std::filesystem::path m_previousRoot;
 };
 
 TEST_F(ShippedSettings, EachSettingsAssetLoadsOnceWithoutErrors) {

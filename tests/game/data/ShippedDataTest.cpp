@@ -107,6 +107,7 @@ struct Shipped {
   std::string loadLog;
 
   Shipped() {
+    const std::filesystem::path previousRoot = engine::Resources::assetsRoot();
     engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR);
     engine::LogCapture capture;
     add("Config", config);
@@ -146,6 +147,7 @@ struct Shipped {
     add("Tutorial", tutorials);
     add("Booster", boosters);
     loadLog = capture.text();
+    engine::Resources::setAssetsRoot(previousRoot);
   }
 
   template <class T>
