@@ -43,15 +43,15 @@ Culture Culture::fromName(std::string_view name) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const KnownCulture& known : knownCultures) {
     if (known.language == language) {
-      culture.decimalSeparator = std::string(known.decimalSeparator);
-      culture.groupSeparator = std::string(known.groupSeparator);
+      culture.decimalSeparator.assign(known.decimalSeparator.data(), known.decimalSeparator.size());
+      culture.groupSeparator.assign(known.groupSeparator.data(), known.groupSeparator.size());
       break;
     }
   }
   // Switzerland groups with an apostrophe and keeps the point.
   if (culture.name == "de-CH") {
-    culture.decimalSeparator = ".";
-    culture.groupSeparator = "'";
+    culture.decimalSeparator.assign(1, '.');
+    culture.groupSeparator.assign(1, '\'');
   }
   return culture;
 }

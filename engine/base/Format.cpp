@@ -140,7 +140,7 @@ std::string groupDigits(const std::string& digits, const Culture& culture) {
 
 std::string fixed(const Decimal& d, int decimals, bool grouped, const Culture& culture) {
   std::string integer = d.integerDigits();
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.push_back('0');
   std::string text = grouped ? groupDigits(integer, culture) : integer;
   if (decimals > 0) text += culture.decimalSeparator + d.fractionDigits(decimals);
   return text;
@@ -207,7 +207,7 @@ std::string formatStandard(Number number, char letter, int precision, bool hasPr
       if (!number.integral) badFormat();
       std::string digits = d.integerDigits();
       if (static_cast<int>(digits.size()) < precision) digits.insert(0, precision - digits.size(), '0');
-      if (digits.empty()) digits = "0";
+      if (digits.empty()) digits.push_back('0');
       return withSign(d, digits, culture);
     }
     case 'N':
