@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// The few POSIX calls through which every file write goes. The default forwards to the
+// The few POSIX calls through which every file read and write goes. The default forwards to the
 // system; tests install a subclass that fails a chosen call on purpose. Results and errno
 // follow the POSIX calls of the same name.
 class FileSystem {
@@ -12,6 +12,7 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   virtual int open(const char* path, int flags, mode_t mode);
+  virtual ssize_t read(int fd, void* data, size_t size);
   virtual ssize_t write(int fd, const void* data, size_t size);
   virtual int fsync(int fd);
   virtual int close(int fd);

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "engine/assets/FileSystem.h"
@@ -138,14 +137,27 @@ bool writeNew(const std::filesystem::path& path, std::string_view bytes) {
 
 std::optional<std::string> readAll(const std::filesystem::path& path) {
   if (!Files::exists(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  if (size > 0) in.seekg(0).read(bytes.data(), size);
-  if (size < 0 || !in) {
-    Log::error("Could not read " + path.string());
+  FileSystem& fs = FileSystem::current();
+  int fd = fs.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    Log::error("Could not open " + path.string() + " for reading: " + describeErrno(errno));
     return std::nullopt;
   }
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    ssize_t got = fs.read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      int error = errno;
+      fs.close(fd);
+      Log::error("Could not read " + path.string() + ": " + describeErrno(error));
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  fs.close(fd);
   return bytes;
 }
 

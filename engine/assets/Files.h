@@ -19,8 +19,8 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 // `path` exists already.
 bool writeNew(const std::filesystem::path& path, std::string_view bytes);
 
-// The whole file's bytes; none when it does not exist or cannot be read (a read error other
-// than a missing file is logged).
+// The whole file's bytes, read through FileSystem::current(); none when it does not exist or
+// cannot be read (a read error other than a missing file is logged).
 std::optional<std::string> readAll(const std::filesystem::path& path);
 
 bool exists(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/DataFolder.h"
+#include "engine/assets/FileSystem.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/PlayerPrefs.h"
 #include "engine/base/Log.h"
@@ -104,6 +105,13 @@ bool DatabaseManagerBase::load(const std::string& dbName, bool excuteDeserialize
   std::optional<std::string> stored = readStored(dbName, *registration);
   if (!stored) {
     engine::Log::error("Record " + dbName + " cannot be read from storage");
+    // Its bytes are out of reach, but a second name for the file keeps them when the next
+    // save renames a new file over this one.
+    std::filesystem::path aside = registration->path;
+    aside += ".bad";
+    if (mode == eMode::File && !engine::Files::exists(aside)) {
+      engine::FileSystem::current().link(registration->path.c_str(), aside.c_str());
+    }
     return false;
   }
   try {

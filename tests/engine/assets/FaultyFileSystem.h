@@ -9,8 +9,8 @@
 
 namespace testing_support {
 
-// A file system that fails one chosen step of a file write, for tests of what a failed or
-// interrupted save leaves behind.
+// A file system that fails one chosen step of a file read or write, for tests of what a
+// failed or interrupted save leaves behind.
 class FaultyFileSystem : public engine::FileSystem {
  public:
   enum class Fault {
@@ -22,6 +22,7 @@ class FaultyFileSystem : public engine::FileSystem {
     Close,       // close reports a deferred write error (EIO)
     Rename,      // the rename over the old file fails (EXDEV)
     Crash,       // the process dies just before the rename: nothing after it runs
+    Read,        // reading a file fails (EIO)
   };
 
   // Thrown by the Crash fault in place of dying.
@@ -38,6 +39,10 @@ class FaultyFileSystem : public engine::FileSystem {
   int open(const char* path, int flags, mode_t mode) override {
     if (fault == Fault::Open && (flags & O_CREAT)) return failWith(EACCES);
     return FileSystem::open(path, flags, mode);
+  }
+  ssize_t read(int fd, void* data, size_t size) override {
+    if (fault == Fault::Read) return failWith(EIO);
+    return FileSystem::read(fd, data, size);
   }
   ssize_t write(int fd, const void* data, size_t size) override {
     if (fault == Fault::Write) return failWith(ENOSPC);

@@ -105,4 +105,16 @@ TEST(Files, ReadAllOfAMissingFileIsNoneWithoutALogLine) {
   EXPECT_EQ(log.entries().size(), 0u) << log.text();
 }
 
+TEST(Files, AReadErrorIsLoggedAndGivesNone) {
+  testing_support::TempDir dir;
+  std::filesystem::path file = dir.path() / "a.sav";
+  writeDirect(file, std::string(40000, 'x'));
+  EXPECT_EQ(engine::Files::readAll(file)->size(), 40000u) << "read in several chunks";
+  FaultyFileSystem faulty(Fault::Read);
+  engine::ScopedFileSystem scope(faulty);
+  engine::LogCapture log;
+  EXPECT_EQ(engine::Files::readAll(file), std::nullopt);
+  EXPECT_TRUE(log.contains(engine::LogType::Error, file.string())) << log.text();
+}
+
 }  // namespace

@@ -193,6 +193,27 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
+TEST_F(DatabaseTest, AnUnreadableFileKeepsItsBytesUnderTheBadNameThroughTheNextSave) {
+  {
+    auto manager = startManager();
+    manager->play().level = 8;
+    manager->saveAll();
+  }
+  const std::string stored = read(file("Play"));
+  std::unique_ptr<TestDatabaseManager> manager;
+  {
+    FaultyFileSystem faulty(Fault::Read);
+    engine::ScopedFileSystem scope(faulty);
+    engine::LogCapture log;
+    manager = startManager();
+    EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Play cannot be read")) << log.text();
+  }
+  EXPECT_EQ(manager->play().level, 1);
+  manager->saveAll();
+  EXPECT_EQ(read(badFile("Play")), stored);
+  EXPECT_NE(read(file("Play")), stored);
+}
+
 TEST_F(DatabaseTest, ReloadKeepsTheRecordInMemoryWhenItsFileIsDamaged) {
   auto manager = startManager();
   manager->play().level = 3;
