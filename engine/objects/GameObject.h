@@ -9,6 +9,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -18,11 +19,14 @@ struct Hook {
   Runtime::HookId id;
   FramePhase phase;
   std::function<void()> run;
+  bool removed = false;
 };
 
 struct RuntimeState {
   FramePhase phase = FramePhase::Idle;
-  std::vector<Hook> hooks;
+  // A deque keeps a running hook in place while hooks are added; removed ones are erased
+  // only after a pass, so a hook may remove itself while it runs.
+  std::deque<Hook> hooks;
   Runtime::HookId nextHookId = 1;
   bool hooksRemoved = false;
 };
@@ -36,7 +40,7 @@ void runHooks(FramePhase phase) {
   RuntimeState& s = state();
   std::size_t count = s.hooks.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (s.hooks[i].phase != phase || !s.hooks[i].run) continue;
+    if (s.hooks[i].phase != phase || s.hooks[i].removed) continue;
     try {
       s.hooks[i].run();
     } catch (const std::exception& error) {
@@ -44,7 +48,7 @@ void runHooks(FramePhase phase) {
     }
   }
   if (s.hooksRemoved) {
-    std::erase_if(s.hooks, [](const Hook& hook) { return !hook.run; });
+    std::erase_if(s.hooks, [](const Hook& hook) { return hook.removed; });
     s.hooksRemoved = false;
   }
 }
@@ -134,13 +138,13 @@ Runtime::HookId Runtime::addHook(FramePhase phase, std::function<void()> hook) {
 void Runtime::removeHook(HookId id) {
   RuntimeState& s = state();
   for (Hook& hook : s.hooks) {
-    if (hook.id == id && hook.run) {
-      hook.run = nullptr;
+    if (hook.id == id && !hook.removed) {
+      hook.removed = true;
       s.hooksRemoved = true;
     }
   }
   if (s.phase == FramePhase::Idle && s.hooksRemoved) {
-    std::erase_if(s.hooks, [](const Hook& hook) { return !hook.run; });
+    std::erase_if(s.hooks, [](const Hook& hook) { return hook.removed; });
     s.hooksRemoved = false;
   }
 }
