@@ -45,5 +45,6 @@ void SettingDB::setLanguage(eLanguage value) {
 
 void SettingDB::onDeserializeDone() {
   GameSettings::instance()->app().setLanguage(m_language);
-  // TODO audio volumes
+  // The play-list and master volumes (1 when on, else 0) join here once the engine has its
+  // audio layer; nothing holds them yet.
 }

@@ -38,7 +38,7 @@ class SettingDB : public GameDatabase {
   }
 
  protected:
-  // Applies the language and the music and sound volumes.
+  // Applies the language.
   void onDeserializeDone() override;
 
  private:

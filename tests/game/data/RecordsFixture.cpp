@@ -1,0 +1,195 @@
+#include "tests/game/data/RecordsFixture.h"
+
+#include <openssl/rand.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/assets/DataFolder.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Base64.h"
+#include "engine/objects/Object.h"
+#include "engine/services/TamperResistantClock.h"
+#include "framework/core/AES.h"
+#include "framework/core/EventManager.h"
+#include "game/data/AdsSystemTable.h"
+#include "game/data/AttendanceTable.h"
+#include "game/data/BoosterTable.h"
+#include "game/data/ConfigTable.h"
+#include "game/data/DecoAbilityTable.h"
+#include "game/data/FieldEventArgs.h"
+#include "game/data/TextEventArgs.h"
+#include "game/data/UIEventArgs.h"
+#include "game/data/DecoTable.h"
+#include "game/data/DeliveryTable.h"
+#include "game/data/DockTable.h"
+#include "game/data/FieldTable.h"
+#include "game/data/FishingSpotTable.h"
+#include "game/data/GameScheduleManager.h"
+#include "game/data/GameTableManager.h"
+#include "game/data/GoodsTable.h"
+#include "game/data/LinearQuestTable.h"
+#include "game/data/ManagerAbilityTable.h"
+#include "game/data/ManagerTable.h"
+#include "game/data/PrestigeTable.h"
+#include "game/data/StallTable.h"
+#include "game/data/TutorialTable.h"
+
+namespace records_test {
+
+namespace {
+
+std::string randomBase64(std::size_t bytes) {
+  std::string raw(bytes, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1) {
+    throw std::runtime_error("no random bytes");
+  }
+  return engine::base64Encode(raw);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The fixture data set (tables and settings), copied so that the Config table can hold the
+// figures of these tests.
+std::filesystem::path makeAssets() {
+  static testing_support::TempDir assets;
+  for (const char* folder : {"Table", "Settings"}) {
+    std::filesystem::copy(testing_support::fixturesDir() / folder, assets.path() / folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  std::filesystem::path configFile = assets.path() / "Table" / "ConfigTable.json";
+  engine::json::Value config = engine::json::parse(readFile(configFile));
+  for (auto& row : config) {
+    if (row["id"] == 208) row["value"] = "3600";  // MaxOfflineRewardTime
+  }
+  std::ofstream(configFile) << config.dump();
+  return assets.path();
+}
+
+template <class Table>
+void loadTable(eTable key) {
+  auto& tables = static_cast<Tamlib::TableManager<GameTableManager>&>(*GameTableManager::instance());
+  if (GameTableManager::instance()->isRegistered(key)) return;
+  tables.load<Table>(static_cast<int>(key), GameTableManager::assetPath(key), "", "");
+}
+
+}  // namespace
+
+void RecordsTest::SetUpTestSuite() {
+  engine::Resources::setAssetsRoot(makeAssets());
+  loadTable<ConfigTable>(eTable::Config);
+  loadTable<FieldTable>(eTable::Field);
+  loadTable<DockTable>(eTable::Dock);
+  loadTable<DeliveryTable>(eTable::Delivery);
+  loadTable<StallTable>(eTable::Stall);
+  loadTable<FishingSpotTable>(eTable::FishingSpot);
+  loadTable<DecoTable>(eTable::Deco);
+  loadTable<DecoAbilityTable>(eTable::DecoAbility);
+  loadTable<ManagerTable>(eTable::Manager);
+  loadTable<ManagerAbilityTable>(eTable::ManagerAbility);
+  loadTable<PrestigeTable>(eTable::Prestige);
+  loadTable<GoodsTable>(eTable::Goods);
+  loadTable<AdsSystemTable>(eTable::AdsSystem);
+  loadTable<AttendanceTable>(eTable::Attendance);
+  loadTable<LinearQuestTable>(eTable::LinearQuest);
+  loadTable<TutorialTable>(eTable::Tutorial);
+  loadTable<BoosterTable>(eTable::Booster);
+}
+
+void RecordsTest::SetUp() {
+  engine::DataFolder::setPath(m_dataDir.path());
+  engine::DateTime::setTestLocalOffset(engine::TimeSpan(9, 0, 0));
+  engine::TamperResistantClock::setSource(&m_clock);
+  m_key = randomBase64(32);
+  m_iv = randomBase64(16);
+  restart();
+}
+
+void RecordsTest::TearDown() {
+  destroySingletons();
+  Tamlib::Events::EventManager::RemoveAllListener();
+  engine::TamperResistantClock::setSource(nullptr);
+  engine::DateTime::setTestLocalOffset(std::nullopt);
+  engine::DataFolder::setPath(std::nullopt);
+}
+
+void RecordsTest::destroySingletons() {
+  // The records go first: their entries let go of their timers.
+  if (GameDatabaseManager::isInstantiated()) {
+    engine::Object::destroyImmediate(GameDatabaseManager::instance()->gameObject());
+  }
+  if (GameScheduleManager::isInstantiated()) GameScheduleManager::instance()->Dispose();
+}
+
+GameDatabaseManager& RecordsTest::manager() { return *GameDatabaseManager::instance(); }
+
+GameDatabaseManager& RecordsTest::restart() {
+  destroySingletons();
+  GameDatabaseManager& manager = *GameDatabaseManager::instance();
+  manager.initialize(GameDatabaseManager::eMode::File, m_key, m_iv);
+  return manager;
+}
+
+engine::DateTime RecordsTest::now() const {
+  return engine::DateTime(engine::TamperResistantClock::nowTicks(), engine::DateTimeKind::Local);
+}
+
+void RecordsTest::advanceClock(double seconds) { m_clock.advance(static_cast<std::int64_t>(seconds * kSecond)); }
+
+std::filesystem::path RecordsTest::savePath(eDB key) const {
+  return m_dataDir.path() / (std::string(engine::enumName(key)) + "DB.sav");
+}
+
+std::map<std::string, std::string> RecordsTest::fileBytes() const {
+  std::map<std::string, std::string> bytes;
+  for (const auto& entry : enumEntries(eDB{})) bytes[std::string(entry.name)] = readFile(savePath(entry.value));
+  return bytes;
+}
+
+std::map<std::string, std::string> RecordsTest::recordJson() const {
+  std::map<std::string, std::string> json;
+  for (const auto& [name, record] : GameDatabaseManager::instance()->databases()) {
+    json[name] = record ? engine::json::dump(engine::json::writeWithType<Tamlib::Database::Database>(*record)) : "null";
+  }
+  return json;
+}
+
+std::vector<std::uint8_t> RecordsTest::blobOf(const std::string& json) const {
+  std::string cipher = Tamlib::AES::Encode(json, m_iv, m_key);
+  return std::vector<std::uint8_t>(cipher.begin(), cipher.end());
+}
+
+EventLog::EventLog(std::vector<Tamlib::Events::EventKey> keys) : m_keys(std::move(keys)) {
+  for (const auto& key : m_keys) {
+    Tamlib::Events::EventManager::AddListener(key, Tamlib::Events::EventManager::Listener(this, &EventLog::onEvent));
+  }
+}
+
+EventLog::~EventLog() {
+  for (const auto& key : m_keys) {
+    Tamlib::Events::EventManager::RemoveListener(key, Tamlib::Events::EventManager::Listener(this, &EventLog::onEvent));
+  }
+}
+
+void EventLog::onEvent(Tamlib::Events::BaseEventArgs* args) {
+  std::string line(args->eventType().valueName());
+  if (auto* lerp = dynamic_cast<UITextLerpEventArgs*>(args)) {
+    line += "(" + engine::toString(lerp->from()) + "->" + engine::toString(lerp->to()) + ")";
+  } else if (auto* quest = dynamic_cast<UIRefreshLinearQuestEvent*>(args)) {
+    line += "(" + engine::enumToString(quest->questType()) + ")";
+  } else if (auto* mark = dynamic_cast<UINotifyMarkEventArgs*>(args)) {
+    line += "(" + engine::enumToString(mark->notifyType()) + ")";
+  } else if (auto* boost = dynamic_cast<SetActiveStallBoostEffectEventArgs*>(args)) {
+    line += boost->active() ? "(true)" : "(false)";
+  }
+  m_lines.push_back(std::move(line));
+}
+
+}  // namespace records_test
