@@ -377,8 +377,7 @@ K readKey(const std::string& text) {
     return static_cast<K>(*number);
   } else if constexpr (std::is_integral_v<K>) {
     auto number = parseIntegerKey(text);
-    if (!number || *number < static_cast<std::int64_t>(std::numeric_limits<K>::min()) ||
-        static_cast<std::uint64_t>(*number) > static_cast<std::uint64_t>(std::numeric_limits<K>::max())) {
+    if (!number || !std::in_range<K>(*number)) {
       fail("'" + text + "' is not an integer key in range");
     }
     return static_cast<K>(*number);

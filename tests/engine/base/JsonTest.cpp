@@ -85,7 +85,7 @@ TEST(Json, ReadsBackWhatItWrites) {
   row.name = "h\xc3\xa4" "fen \"quoted\"";
   row.tint = {0.1f, 0.2f, 0.3f, 0.4f};
   row.labels.add(10, "ten");
-  row.labels.add(2, "two");
+  row.labels.add(-2, "minus two");
   Row back = readRow(engine::json::dump(engine::json::write(row)));
   EXPECT_EQ(back.id, 3);
   EXPECT_EQ(back.cost, row.cost);
@@ -96,7 +96,7 @@ TEST(Json, ReadsBackWhatItWrites) {
   EXPECT_EQ(back.limit, 9);
   EXPECT_EQ(back.name, row.name);
   EXPECT_EQ(back.tint, row.tint);
-  EXPECT_EQ(back.labels.keys(), (std::vector<int>{10, 2}));
+  EXPECT_EQ(back.labels.keys(), (std::vector<int>{10, -2}));
 }
 
 TEST(Json, KeysMatchExactlyFirstThenIgnoringCase) {
