@@ -1,0 +1,185 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+struct PointerState {
+  bool installed = false;
+  Ref<Button> pressed;
+  bool pressActive = false;
+};
+
+PointerState& pointer() {
+  static PointerState state;
+  return state;
+}
+
+// The canvas whose sorting decides where a graphic is drawn: the nearest one above it that
+// overrides sorting, else its root canvas.
+const Canvas* sortingCanvas(const Canvas& canvas) {
+  for (const Transform* at = canvas.transform(); at; at = at->parent()) {
+    for (Canvas* found : at->gameObject()->getComponents<Canvas>()) {
+      if (found->isActiveAndEnabled() && found->overrideSorting()) return found;
+    }
+  }
+  return canvas.rootCanvas();
+}
+
+const Camera* cameraOf(const Canvas& root) {
+  switch (root.renderMode()) {
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return root.worldCamera();
+    case RenderMode::WorldSpace: return root.worldCamera() ? root.worldCamera() : Camera::main();
+  }
+  return nullptr;
+}
+
+struct DrawKey {
+  int overlay = 0;
+  int sortingOrder = 0;
+  std::vector<int> path;  // scene, root, then sibling indices down to the graphic
+
+  bool operator<(const DrawKey& other) const {
+    if (overlay != other.overlay) return overlay < other.overlay;
+    if (sortingOrder != other.sortingOrder) return sortingOrder < other.sortingOrder;
+    return path < other.path;  // a parent's path is a prefix of its children's: drawn first
+  }
+};
+
+DrawKey drawKey(const Graphic& graphic, const Canvas& sorting) {
+  DrawKey key;
+  key.overlay = sorting.rootCanvas()->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+  key.sortingOrder = sorting.sortingOrder();
+  const Transform* at = graphic.transform();
+  for (; at->parent(); at = at->parent()) key.path.push_back(at->getSiblingIndex());
+  const GameObject* root = at->gameObject();
+  const std::vector<Scene*>& scenes = World::loadedScenes();
+  Scene* scene = root->scene();
+  const auto& roots = scene->getRootGameObjects();
+  key.path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), root) - roots.begin()));
+  key.path.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
+  std::reverse(key.path.begin(), key.path.end());
+  return key;
+}
+
+Rect screenRectOn(const RectTransform& rect, const Camera* camera) {
+  std::array<Vector3, 4> corners = rect.getWorldCorners();
+  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    Vector3 screen = camera ? camera->worldToScreenPoint(corners[i]) : corners[i];
+    if (i == 0 || screen.x < xMin) xMin = screen.x;
+    if (i == 0 || screen.y < yMin) yMin = screen.y;
+    if (i == 0 || screen.x > xMax) xMax = screen.x;
+    if (i == 0 || screen.y > yMax) yMax = screen.y;
+  }
+  return Rect::minMaxRect(xMin, yMin, xMax, yMax);
+}
+
+Button* findActiveButton(std::string_view name) {
+  for (Scene* scene : World::loadedScenes()) {
+    for (GameObject* root : scene->getRootGameObjects()) {
+      for (Button* button : root->getComponentsInChildren<Button>()) {
+        if (button->name() == name && button->isActiveAndEnabled()) return button;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void EventSystem::install() {
+  PointerState& state = pointer();
+  if (state.installed) return;
+  state.installed = true;
+  Runtime::addHook(FramePhase::Input, &EventSystem::processInput);
+}
+
+std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
+  std::vector<std::pair<DrawKey, Graphic*>> hits;
+  for (Graphic* graphic : Graphic::activeGraphics()) {
+    if (!graphic->raycastTarget() || graphic->isDestroying()) continue;
+    const Canvas* canvas = graphic->canvas();
+    const RectTransform* rect = graphic->rectTransform();
+    if (!canvas || !rect) continue;
+    if (!screenRectOn(*rect, cameraOf(*canvas->rootCanvas())).contains(screenPoint)) continue;
+    if (!CanvasGroup::allowsRaycasts(*graphic->gameObject())) continue;
+    hits.emplace_back(drawKey(*graphic, *sortingCanvas(*canvas)), graphic);
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+  std::vector<Graphic*> found;
+  found.reserve(hits.size());
+  for (auto& hit : hits) found.push_back(hit.second);
+  return found;
+}
+
+Graphic* EventSystem::raycast(Vector2 screenPoint) {
+  std::vector<Graphic*> hits = raycastAll(screenPoint);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+Button* EventSystem::buttonOf(const Graphic& target) {
+  for (const Transform* at = target.transform(); at; at = at->parent()) {
+    for (Button* button : at->gameObject()->getComponents<Button>()) {
+      if (button->isActiveAndEnabled()) return button;
+    }
+  }
+  return nullptr;
+}
+
+Rect EventSystem::screenRect(const RectTransform& rect) {
+  const Canvas* canvas = rect.getComponentInParent<Canvas>();
+  return screenRectOn(rect, canvas ? cameraOf(*canvas->rootCanvas()) : nullptr);
+}
+
+std::optional<Vector2> EventSystem::buttonCenter(std::string_view name) {
+  Button* button = findActiveButton(name);
+  if (!button) return std::nullopt;
+  const auto* rect = dynamic_cast<const RectTransform*>(button->transform());
+  if (!rect) return std::nullopt;
+  return screenRect(*rect).center();
+}
+
+bool EventSystem::tapButton(std::string_view name) {
+  std::optional<Vector2> center = buttonCenter(name);
+  if (!center) return false;
+  Graphic* target = raycast(*center);
+  if (!target || buttonOf(*target) != findActiveButton(name)) return false;
+  Input::tap(*center);
+  return true;
+}
+
+void EventSystem::processInput() {
+  PointerState& state = pointer();
+  for (const PointerEvent& event : Input::pointerEvents()) {
+    Graphic* target = raycast(event.position);
+    Button* button = target ? buttonOf(*target) : nullptr;
+    if (event.action == PointerAction::Press) {
+      state.pressed = button;
+      state.pressActive = true;
+      continue;
+    }
+    Ref<Button> pressed = state.pressed;
+    bool wasPressed = state.pressActive;
+    state.pressed = nullptr;
+    state.pressActive = false;
+    if (wasPressed && button && pressed.get() == button) button->click();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Graphic*>& enabledGraphics() {
+  static std::vector<Graphic*> graphics;
+  return graphics;
+}
+
+}  // namespace
+
+const std::vector<Graphic*>& Graphic::activeGraphics() { return enabledGraphics(); }
+
+void Graphic::awake() {
+  if (!dynamic_cast<RectTransform*>(transform())) gameObject()->addComponent<RectTransform>();
+}
+
+void Graphic::onEnable() {
+  enabledGraphics().push_back(this);
+  EventSystem::install();
+}
+
+void Graphic::onDisable() { std::erase(enabledGraphics(), this); }
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const {
+  for (Transform* at = transform(); at; at = at->parent()) {
+    for (Canvas* found : at->gameObject()->getComponents<Canvas>()) {
+      if (found->isActiveAndEnabled()) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// Code points of a UTF-8 run (continuation bytes do not count).
+int glyphCount(std::string_view text) {
+  int count = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+// The glyph counts of the lines `line` breaks into at `maxGlyphs` (0: no wrapping).
+void wrapLine(std::string_view line, int maxGlyphs, std::vector<int>& lines) {
+  if (maxGlyphs <= 0) {
+    lines.push_back(glyphCount(line));
+    return;
+  }
+  int current = 0;
+  std::size_t at = 0;
+  while (at <= line.size()) {
+    std::size_t blank = line.find(' ', at);
+    std::string_view word = line.substr(at, blank == std::string_view::npos ? std::string_view::npos : blank - at);
+    int length = glyphCount(word);
+    int needed = current == 0 ? length : current + 1 + length;
+    if (needed <= maxGlyphs) {
+      current = needed;
+    } else {
+      if (current > 0) lines.push_back(current);
+      while (length > maxGlyphs) {
+        lines.push_back(maxGlyphs);
+        length -= maxGlyphs;
+      }
+      current = length;
+    }
+    if (blank == std::string_view::npos) break;
+    at = blank + 1;
+  }
+  lines.push_back(current);
+}
+
+}  // namespace
+
+float Text::preferredHeight() const {
+  const RectTransform* rect = rectTransform();
+  return preferredSize(m_text, rect ? rect->rect().size() : Vector2::zero()).y;
+}
+
+Vector2 Text::preferredSize(std::string_view str, Vector2 extents) const {
+  const float advance = static_cast<float>(m_fontSize) * 0.5f;
+  const float lineHeight = static_cast<float>(m_fontSize) * m_lineSpacing;
+  int maxGlyphs = 0;
+  if (m_horizontalOverflow == Overflow::Wrap && extents.x > 0.0f && advance > 0.0f) {
+    maxGlyphs = std::max(1, static_cast<int>(extents.x / advance));
+  }
+  if (str.empty()) return {0.0f, 0.0f};
+  std::vector<int> lines;
+  std::size_t at = 0;
+  while (true) {
+    std::size_t newline = str.find('\n', at);
+    wrapLine(str.substr(at, newline == std::string_view::npos ? std::string_view::npos : newline - at), maxGlyphs,
+             lines);
+    if (newline == std::string_view::npos) break;
+    at = newline + 1;
+  }
+  int widest = *std::max_element(lines.begin(), lines.end());
+  return {static_cast<float>(widest) * advance, static_cast<float>(lines.size()) * lineHeight};
+}
+
+}  // namespace engine
