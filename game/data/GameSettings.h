@@ -14,10 +14,6 @@
 #include "game/data/eManager.h"
 #include "game/data/eUpgrade.h"
 
-namespace engine {
-class Sprite;
-}
-
 // The game's settings asset (Settings/GameSettings.json): app language and links, file
 // names, server settings, the shared material, and the colours, icons and models chosen by
 // content kind, manager grade, manager kind, upgrade kind and angler level. Sprites,
@@ -180,13 +176,10 @@ class GameSettings : public ScriptableObjectSingleton<GameSettings> {
     }
   };
 
-  struct ManagerGradeIcon : ManagerGradeSprites {
-    const engine::Sprite* getIcon(eGrade grade) const;
-  };
-
-  struct ManagerGradeBg : ManagerGradeSprites {
-    const engine::Sprite* getBg(eGrade grade) const;
-  };
+  // The sprite lookups by grade (getIcon, getBg) join once the game's resource manager,
+  // which finds sprites by name, exists; spriteName gives the names they look up.
+  struct ManagerGradeIcon : ManagerGradeSprites {};
+  struct ManagerGradeBg : ManagerGradeSprites {};
 
   struct ManagerTypeTextColor {
     engine::Color stallColor;
@@ -216,7 +209,6 @@ class GameSettings : public ScriptableObjectSingleton<GameSettings> {
 
     // StallProduct to ShipHire; None and DecoAmount throw ArgumentOutOfRangeError.
     const std::string& spriteName(eUpgrade type) const;
-    const engine::Sprite* getIcon(eUpgrade type) const;
 
     template <class Visitor>
     void describe(Visitor& v) {
