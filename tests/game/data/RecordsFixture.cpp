@@ -80,9 +80,12 @@ void loadTable(eTable key) {
   tables.load<Table>(static_cast<int>(key), GameTableManager::assetPath(key), "", "");
 }
 
+std::filesystem::path previousAssetsRoot;
+
 }  // namespace
 
 void RecordsTest::SetUpTestSuite() {
+  previousAssetsRoot = engine::Resources::assetsRoot();
   engine::Resources::setAssetsRoot(makeAssets());
   loadTable<ConfigTable>(eTable::Config);
   loadTable<FieldTable>(eTable::Field);
@@ -102,6 +105,9 @@ void RecordsTest::SetUpTestSuite() {
   loadTable<TutorialTable>(eTable::Tutorial);
   loadTable<BoosterTable>(eTable::Booster);
 }
+
+// The tables stay registered: the table manager keeps them for the life of the process.
+void RecordsTest::TearDownTestSuite() { engine::Resources::setAssetsRoot(previousAssetsRoot); }
 
 void RecordsTest::SetUp() {
   engine::DataFolder::setPath(m_dataDir.path());

@@ -31,6 +31,7 @@ inline constexpr std::int64_t kSecond = 10'000'000;
 class RecordsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
+  static void TearDownTestSuite();
 
   void SetUp() override;
   void TearDown() override;
