@@ -1,8 +1,14 @@
 #include "framework/core/CanvasHelper.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/runtime/Input.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -72,6 +78,21 @@ engine::Vector3 CanvasHelper::viewportToCanvasPosition(const engine::RectTransfo
                                                        engine::Vector3 viewportPosition) {
   const engine::Vector2 size = canvasRect.sizeDelta();
   return {(viewportPosition.x - 0.5f) * size.x, (viewportPosition.y - 0.5f) * size.y, 0.0f};
+}
+
+void CanvasHelper::setGrayScale(engine::Image& image, float value) {
+  auto material = std::make_shared<engine::Material>("Tamlib/UIGrayScale");
+  material->setFloat("_GrayScaleAmount", value);
+  image.setMaterial(std::move(material));
+}
+
+engine::Vector2 CanvasHelper::getTextPreferredSize(const engine::Text& text, std::string_view str,
+                                                   engine::Vector3 margin) {
+  const engine::RectTransform* rect = text.rectTransform();
+  const engine::Vector2 area = rect ? rect->rect().size() : engine::Vector2::zero();
+  const engine::Vector2 limit = rect ? rect->sizeDelta() : engine::Vector2::zero();
+  const engine::Vector2 preferred = text.preferredSize(str, area);
+  return {margin.x + std::min(preferred.x, limit.x), margin.y + std::min(preferred.y, limit.y)};
 }
 
 }  // namespace Tamlib

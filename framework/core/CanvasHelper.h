@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 
 namespace engine {
 class Camera;
 class Canvas;
+class Image;
+class Text;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -47,6 +51,14 @@ class CanvasHelper {
   // Relative to the canvas centre: ((v.x - 0.5) * width, (v.y - 0.5) * height, 0).
   static engine::Vector3 viewportToCanvasPosition(const engine::RectTransform& canvasRect,
                                                   engine::Vector3 viewportPosition);
+
+  // Gives the image a new material of the shader "Tamlib/UIGrayScale" whose
+  // "_GrayScaleAmount" is value (0 colour, 1 grey).
+  static void setGrayScale(engine::Image& image, float value);
+  // The size str needs under the label's settings in its current rectangle, each axis at
+  // most the rectangle's size delta, plus margin.x and margin.y.
+  static engine::Vector2 getTextPreferredSize(const engine::Text& text, std::string_view str,
+                                              engine::Vector3 margin);
 };
 
 }  // namespace Tamlib

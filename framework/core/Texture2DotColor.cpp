@@ -66,6 +66,15 @@ Color sampleAverage(const SourcePixels& source, float px, float py, float rx, fl
 }  // namespace
 
 std::optional<std::vector<engine::Color>> Texture2DotColor::ConvertTexture2Dots(
+    const engine::Image* image, int width, int height, ImageFilterMode filter, bool isFlipVertical) {
+  if (!image) {
+    engine::Log::log("image is null");
+    return std::nullopt;
+  }
+  return ConvertTexture2Dots(image->sprite().get(), width, height, filter, isFlipVertical);
+}
+
+std::optional<std::vector<engine::Color>> Texture2DotColor::ConvertTexture2Dots(
     const engine::Texture2D* texture, int width, int height, ImageFilterMode filter,
     bool isFlipVertical) {
   if (!texture) {

@@ -8,6 +8,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Vector2.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
 
@@ -26,6 +27,11 @@ constexpr std::span<const engine::EnumEntry<ImageFilterMode>> enumEntries(ImageF
 // Resamples pictures to colour grids (rows from the bottom, as textures hold them).
 class Texture2DotColor {
  public:
+  // The texture of the image's sprite; none (and "image is null" in the log) for a missing
+  // image.
+  static std::optional<std::vector<engine::Color>> ConvertTexture2Dots(
+      const engine::Image* image, int width, int height, ImageFilterMode filter,
+      bool isFlipVertical);
   // The whole texture of the sprite (not only its rectangle); none for a missing sprite.
   static std::optional<std::vector<engine::Color>> ConvertTexture2Dots(
       const engine::Sprite* sprite, int width, int height, ImageFilterMode filter,
