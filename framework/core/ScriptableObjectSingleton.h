@@ -18,6 +18,9 @@ class ScriptableObjectSingleton {
   // are several). Throws std::runtime_error when there is none; nothing is cached then.
   static T* instance() {
     if (m_instance) return m_instance;
+    // The class names its folder in its constructor; make sure that has run once, so the
+    // first lookup already searches there.
+    if (m_resourcePath.empty()) T();
     std::vector<T*> assets = engine::Resources::loadAll<T>(m_resourcePath);
     if (assets.empty()) {
       throw std::runtime_error("Could not find any singleton scriptable object instance in the resource");

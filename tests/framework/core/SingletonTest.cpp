@@ -111,6 +111,8 @@ class ScriptableObjectSingletonTest : public ::testing::Test {
   void SetUp() override {
     previous = engine::Resources::assetsRoot();
     std::filesystem::create_directories(assets.path() / "Settings");
+    std::filesystem::create_directories(assets.path() / "Elsewhere");
+    write("Elsewhere/One.json", R"({"$type": "OneSettings", "value": 99})");
     write("Settings/One.json", R"({"$type": "OneSettings", "value": 1})");
     write("Settings/TwoA.json", R"({"$type": "TwoSettings", "value": 21})");
     write("Settings/TwoB.json", R"({"$type": "TwoSettings", "value": 22})");
@@ -123,7 +125,7 @@ class ScriptableObjectSingletonTest : public ::testing::Test {
   std::filesystem::path previous;
 };
 
-TEST_F(ScriptableObjectSingletonTest, FindsTheAssetOfItsTypeAndCachesIt) {
+TEST_F(ScriptableObjectSingletonTest, FindsTheAssetOfItsTypeInItsFolderAndCachesIt) {
   LogCapture log;
   TestSettings<1>* settings = TestSettings<1>::instance();
   EXPECT_EQ(settings->value, 1);
