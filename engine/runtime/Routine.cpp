@@ -76,6 +76,8 @@ struct RunnerState {
   std::vector<Coroutine> order;  // running routines in start order (ended ones linger)
   std::size_t running = 0;
   std::uint32_t nextGeneration = 1;
+  // The frame pool must outlive the frames this state destroys at exit.
+  RunnerState() { framePool(); }
   ~RunnerState() {
     for (RoutineRunner::Slot* slot : slots) {
       if (slot && slot->handle) slot->handle.destroy();
