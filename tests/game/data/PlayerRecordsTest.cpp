@@ -7,7 +7,10 @@
 #include "game/data/GoodsDB.h"
 #include "game/data/IntData.h"
 #include "game/data/LinearQuestDB.h"
+#include "engine/base/Log.h"
 #include "game/data/ManagerDB.h"
+#include "game/data/QualityManager.h"
+#include "game/data/SettingDB.h"
 #include "game/data/TutorialDB.h"
 #include "game/data/UserDB.h"
 #include "tests/game/data/RecordsFixture.h"
@@ -244,6 +247,29 @@ TEST_F(PlayerRecordsTest, StoredRecordWithoutTheDefaultFieldGetsIt) {
   EXPECT_EQ(record.playFieldId, 1);
   EXPECT_EQ(record.getPlayData(1)->gold(), 100);
   EXPECT_EQ(record.getPlayData(9)->gold(), 5);
+}
+
+TEST_F(PlayerRecordsTest, StoredGraphicsSettingsApplyWhileTheRecordIsRead) {
+  SettingDB& setting = db<SettingDB>(eDB::Setting);
+  setting.setResolution(eResolution::Low);
+  setting.setActiveShadow(false);
+  QualityManager::instance()->setResolution(eResolution::High);
+  QualityManager::instance()->setActiveShadow(true);
+  restart().loadOrCreate();
+  EXPECT_EQ(QualityManager::instance()->pipelineAsset().renderScale, 0.5f);
+  EXPECT_EQ(QualityManager::instance()->pipelineAsset().shadowDistance, 0.0f);
+}
+
+TEST_F(PlayerRecordsTest, EmptyEntriesOfAStoredRecordAreDropped) {
+  std::string json = R"({"managers":{"1001":null,"1002":{"amount":4}},"dbName":"Manager"})";
+  ManagerDB record;
+  engine::json::read(engine::json::parse(json), record, engine::json::KeyMode::Lenient);
+  engine::LogCapture log;
+  Tamlib::Database::DeserializeDoneAction done;
+  record.initialize("Manager", nullptr, done);
+  EXPECT_EQ(record.managers().keys(), std::vector<int>{1002});
+  EXPECT_EQ(record.getManager(1002)->amount(), 4);
+  EXPECT_TRUE(log.contains(engine::LogType::Warning, "empty entry"));
 }
 
 TEST(BoundedCounters, ClampAndSaturate) {
