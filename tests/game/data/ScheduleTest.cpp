@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/services/TamperResistantClock.h"
@@ -247,4 +248,19 @@ TEST_F(ScheduleTest, ResetRunsTheIntervalAgainWhileListed) {
   EXPECT_EQ(completions, (std::vector<std::int32_t>{1}));
 }
 
+// A completion that disposes its own timer (as a record that lets go of it may) must not
+// destroy the callback it is running in.
+TEST_F(ScheduleTest, ACompletionMayDisposeItsOwnTimer) {
+  std::shared_ptr<Schedule> schedule;
+  std::vector<std::string> seen;
+  auto complete = [&schedule, &seen, tag = std::string(64, 'x')](std::int32_t count) {
+    schedule->Dispose();
+    seen.push_back(tag.substr(0, 1) + std::to_string(count));
+  };
+  schedule = GameScheduleManager::instance()->Add(now(), TimeSpan::fromSeconds(1), complete, nullptr,
+                                                  true, false);
+  schedule->ForceComplete();
+  EXPECT_EQ(seen, (std::vector<std::string>{"x1"}));
+  EXPECT_FALSE(schedule->onComplete);
+}
 }  // namespace
