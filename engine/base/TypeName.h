@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace engine {
@@ -15,11 +16,18 @@ const std::string& typeName() {
   static const std::string name = [] {
     int status = 0;
     char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && demangled ? demangled : typeid(T).name();
-    std::free(demangled);
-    for (std::size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at + 1)) {
-      text.replace(at, 2, ".");
+    std::string_view source = status == 0 && demangled ? demangled : typeid(T).name();
+    std::string text;
+    text.reserve(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+      if (source[i] == ':' && i + 1 < source.size() && source[i + 1] == ':') {
+        text.push_back('.');
+        ++i;
+      } else {
+        text.push_back(source[i]);
+      }
     }
+    std::free(demangled);
     return text;
   }();
   return name;
