@@ -163,6 +163,17 @@ TEST_F(CloudCopyTest, RoundTripGivesEqualRecordsRunsDoneStepsAndRewritesEveryFil
   EXPECT_FALSE(db<StallDB>(eDB::Stall).get(302)->isScheduleDone()) << "its build timer was started again";
 }
 
+TEST_F(CloudCopyTest, EachDoneStepRunsOnceAfterEveryRecordIsInPlace) {
+  manager().loadOrCreate();
+  fillRecords();  // decoration 401's hearts are ready 60 s after the copy
+  std::vector<std::uint8_t> blob = *manager().getCloudData();
+  advanceClock(61);
+  EventLog log({eUIEvent::RefreshCollectHeart});
+  ASSERT_TRUE(manager().setCloudData(blob));
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"RefreshCollectHeart"});
+  EXPECT_TRUE(db<DecoDB>(eDB::Deco).get(401)->isScheduleDone());
+}
+
 TEST_F(CloudCopyTest, BlobListsRecordsInOrderEachHeadedByItsClass) {
   manager().loadOrCreate();
   std::optional<std::vector<std::uint8_t>> blob = manager().getCloudData();
