@@ -49,6 +49,12 @@ void GameSettings::App::setLanguage() {
 
 void GameSettings::App::setLanguage(eLanguage value) {
   language = value;
+  // Every record load sets the language again: skip the synced write when nothing changes.
+  const int stored = static_cast<int>(value);
+  if (engine::PlayerPrefs::hasKey(languagePreferenceKey) &&
+      engine::PlayerPrefs::getInt(languagePreferenceKey, stored + 1) == stored) {
+    return;
+  }
   engine::PlayerPrefs::setInt(languagePreferenceKey, static_cast<int>(value));
   engine::PlayerPrefs::save();
 }
