@@ -74,17 +74,31 @@ void ObjectPool::reallocatePool() { instantiatePool(reallocatedPoolCount()); }
 
 void ObjectPool::dropDestroyedCopies() {
   std::erase_if(m_instance, [](const engine::Ref<BasePool>& copy) { return !copy; });
-  std::erase_if(m_pops, [](const auto& entry) { return !entry.second; });
+  m_popCount = 0;
+  for (engine::Ref<BasePool>& slot : m_pops) {
+    if (slot) {
+      ++m_popCount;
+    } else {
+      slot.reset();
+    }
+  }
+}
+
+void ObjectPool::forgetHandedOut(int uuid) {
+  std::size_t slot = static_cast<std::size_t>(uuid - 1);
+  if (uuid < 1 || slot >= m_pops.size() || !m_pops[slot]) return;
+  m_pops[slot].reset();
+  --m_popCount;
 }
 
 bool ObjectPool::isMaxCount() const {
   if (m_maxCount < 0) return false;
-  return static_cast<int>(m_instance.size() + m_pops.size()) >= m_maxCount;
+  return static_cast<int>(m_instance.size()) + m_popCount >= m_maxCount;
 }
 
 BasePool* ObjectPool::popCopy() {
   if (isAsyncLoading()) return nullptr;
-  dropDestroyedCopies();
+  while (!m_instance.empty() && !m_instance.back()) m_instance.pop_back();
   if (m_instance.empty()) reallocatePool();
   if (m_instance.empty()) return nullptr;
   BasePool* copy = m_instance.back().get();
@@ -92,7 +106,10 @@ BasePool* ObjectPool::popCopy() {
   engine::GameObject* object = copy->gameObject();
   if (m_isUi) setCanvasGroup(*object, true);
   object->setActive(true);
-  m_pops[copy->poolUuid()] = copy;
+  std::size_t slot = static_cast<std::size_t>(copy->poolUuid() - 1);
+  if (slot >= m_pops.size()) m_pops.resize(slot + 1);
+  if (!m_pops[slot]) ++m_popCount;
+  m_pops[slot] = copy;
   return copy;
 }
 
@@ -107,13 +124,13 @@ void ObjectPool::push(BasePool* basePool) {
   if (std::find(m_instance.begin(), m_instance.end(), basePool) == m_instance.end()) {
     m_instance.emplace_back(basePool);
   }
-  m_pops.erase(basePool->poolUuid());
+  forgetHandedOut(basePool->poolUuid());
 }
 
 std::vector<BasePool*> ObjectPool::getPopsList() const {
   std::vector<BasePool*> copies;
-  copies.reserve(m_pops.size());
-  for (const auto& [uuid, copy] : m_pops) {
+  copies.reserve(static_cast<std::size_t>(m_popCount));
+  for (const engine::Ref<BasePool>& copy : m_pops) {
     if (copy) copies.push_back(copy.get());
   }
   return copies;
@@ -121,12 +138,9 @@ std::vector<BasePool*> ObjectPool::getPopsList() const {
 
 void ObjectPool::Dispose(bool disposing) {
   if (!disposing) return;
-  std::vector<int> handedOut;
-  handedOut.reserve(m_pops.size());
-  for (const auto& [uuid, copy] : m_pops) handedOut.push_back(uuid);
-  for (int uuid : handedOut) {
-    auto found = m_pops.find(uuid);
-    if (found != m_pops.end() && found->second) push(found->second.get());
+  // Pushing only clears slots, so walking them in id order is walking a snapshot.
+  for (std::size_t slot = 0; slot < m_pops.size(); ++slot) {
+    if (BasePool* copy = m_pops[slot].get()) push(copy);
   }
   dropDestroyedCopies();
 }

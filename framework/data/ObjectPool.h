@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +39,7 @@ class ObjectPool : public DisposableBehaviour {
   void push(BasePool* basePool);
 
   bool isMaxCount() const;
-  int getPopCount() const { return static_cast<int>(m_pops.size()); }
+  int getPopCount() const { return m_popCount; }
   int getParkedCount() const { return static_cast<int>(m_instance.size()); }
   // The handed-out copies, by id.
   std::vector<BasePool*> getPopsList() const;
@@ -61,10 +60,14 @@ class ObjectPool : public DisposableBehaviour {
   void reallocatePool();
   // Forgets copies that were destroyed behind the pool's back.
   void dropDestroyedCopies();
+  void forgetHandedOut(int uuid);
 
   std::shared_ptr<engine::Template> m_object;
   std::vector<engine::Ref<BasePool>> m_instance;
-  std::map<int, engine::Ref<BasePool>> m_pops;
+  // The handed-out copies by id (slot uuid - 1; empty slots for parked copies), so handing
+  // out and taking back never allocate once the pool is filled.
+  std::vector<engine::Ref<BasePool>> m_pops;
+  int m_popCount = 0;
   UUID m_uuid;
   std::string m_poolName;
   int m_maxCount = -1;
