@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// What an editor would have saved as a prefab: a builder that fills a fresh game object
+// A reusable object as an editor would have saved it: a builder that fills a fresh game object
 // (components, children, local placement), registered under its resource path
 // ("UI/Field/UIFieldStall"). The template's name is the path's file name.
 class Template {
