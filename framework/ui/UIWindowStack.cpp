@@ -9,7 +9,7 @@
 
 namespace Tamlib {
 
-UIWindowStack::UIWindowStack() : m_alive(std::make_shared<UIWindowStack*>(this)) {}
+UIWindowStack::UIWindowStack(Mode mode) : m_mode(mode), m_alive(std::make_shared<UIWindowStack*>(this)) {}
 
 UIWindowStack::~UIWindowStack() = default;
 
@@ -44,7 +44,9 @@ std::string UIWindowStack::parseWindowName(std::string_view resPath, const UIWin
 
 UIWindow* UIWindowStack::openWindow(std::string_view resPath, UIWindowCreateData& createData, ClassTest isClass) {
   createData.resourceName = std::string(engine::resourceFileName(resPath));
-  if (createData.navigationName.empty()) createData.navigationName = std::string(DefaultNavigation);
+  if (m_mode == Mode::Named && createData.navigationName.empty()) {
+    createData.navigationName = std::string(DefaultNavigation);
+  }
   const std::string windowName = parseWindowName(resPath, createData);
   if (UIWindow* open = getWindow(windowName)) {
     if (!createData.forceInstantiate && isClass(*open)) return open;
@@ -137,6 +139,11 @@ WindowCloseCallback UIWindowStack::closeWindowCallback() {
 
 void UIWindowStack::pushNavigation(const std::string& windowName, const std::string& navigationName,
                                    bool lastWindowDeactive) {
+  if (m_mode == Mode::Single) {
+    if (lastWindowDeactive && !m_single.empty()) setActiveWindow(m_single.back(), false);
+    m_single.push_back(windowName);
+    return;
+  }
   if (auto found = m_navigations.find(navigationName); found != m_navigations.end()) {
     if (lastWindowDeactive && !found->second.empty()) setActiveWindow(found->second.back(), false);
     found->second.push_back(windowName);
@@ -152,6 +159,12 @@ void UIWindowStack::pushNavigation(const std::string& windowName, const std::str
 }
 
 void UIWindowStack::unpushNavigation(const std::string& windowName, const std::string& navigationName) {
+  if (m_mode == Mode::Single) {
+    if (m_single.empty() || m_single.back() != windowName) return;
+    m_single.pop_back();
+    if (!m_single.empty()) setActiveWindow(m_single.back(), true);
+    return;
+  }
   auto found = m_navigations.find(navigationName);
   if (found == m_navigations.end() || found->second.empty() || found->second.back() != windowName) return;
   found->second.pop_back();
@@ -172,6 +185,10 @@ void UIWindowStack::unpushNavigation(const std::string& windowName, const std::s
 
 void UIWindowStack::popNavigation(const std::string& windowName, const std::string& navigationName,
                                   const std::function<void()>& lastCallback) {
+  if (m_mode == Mode::Single) {
+    popSingle(windowName, lastCallback);
+    return;
+  }
   auto found = m_navigations.find(navigationName);
   if (found == m_navigations.end() || found->second.empty()) return;
   Navigation& entries = found->second;
@@ -206,6 +223,45 @@ void UIWindowStack::popNavigation(const std::string& windowName, const std::stri
   if (lastCallback) lastCallback();
 }
 
+std::vector<std::string>::iterator UIWindowStack::newestSingleEntry(std::string_view windowName) {
+  auto newest = std::find(m_single.rbegin(), m_single.rend(), windowName);
+  return newest == m_single.rend() ? m_single.end() : std::prev(newest.base());
+}
+
+void UIWindowStack::popSingle(const std::string& windowName, const std::function<void()>& lastCallback) {
+  if (m_single.empty()) return;
+  std::string name = windowName;
+  if (name.empty()) {
+    name = m_single.back();
+    m_single.pop_back();
+  } else if (auto at = newestSingleEntry(name); at != m_single.end()) {
+    m_single.erase(at);
+  }
+  if (std::find(m_single.begin(), m_single.end(), name) == m_single.end()) {
+    disposeWindow(name);
+  } else {
+    setActiveWindow(name, false);
+  }
+  if (!m_single.empty()) setActiveWindow(m_single.back(), true);
+  if (lastCallback) lastCallback();
+}
+
+void UIWindowStack::setFirstNavigation(std::string_view windowName) {
+  auto at = newestSingleEntry(windowName);
+  if (at == m_single.end()) return;
+  std::string name = *at;
+  m_single.erase(at);
+  m_single.insert(m_single.begin(), std::move(name));
+}
+
+void UIWindowStack::setLastNavigation(std::string_view windowName) {
+  auto at = newestSingleEntry(windowName);
+  if (at == m_single.end()) return;
+  std::string name = *at;
+  m_single.erase(at);
+  m_single.push_back(std::move(name));
+}
+
 void UIWindowStack::disposeWindow(std::string_view windowName) {
   auto open = m_windows.find(windowName);
   if (open == m_windows.end()) return;
@@ -219,6 +275,7 @@ void UIWindowStack::setActiveWindow(std::string_view windowName, bool active) {
 }
 
 const UIWindowStack::Navigation* UIWindowStack::findNavigation(std::string_view navigationName) const {
+  if (m_mode == Mode::Single) return &m_single;
   auto found = m_navigations.find(navigationName);
   return found == m_navigations.end() ? nullptr : &found->second;
 }
@@ -243,10 +300,17 @@ UIWindow* UIWindowStack::getLastWindow(std::string_view navigationName) const {
   return entries && !entries->empty() ? getWindow(entries->back()) : nullptr;
 }
 
+UIWindowStack::Navigation::const_iterator UIWindowStack::occurrence(const Navigation& entries,
+                                                                  std::string_view windowName) const {
+  if (m_mode == Mode::Named) return std::find(entries.begin(), entries.end(), windowName);
+  auto newest = std::find(entries.rbegin(), entries.rend(), windowName);
+  return newest == entries.rend() ? entries.end() : std::prev(newest.base());
+}
+
 UIWindow* UIWindowStack::getPrevWindow(std::string_view windowName, std::string_view navigationName) const {
   const Navigation* entries = findNavigation(navigationName);
   if (!entries) return nullptr;
-  auto at = std::find(entries->begin(), entries->end(), windowName);
+  auto at = occurrence(*entries, windowName);
   if (at == entries->end()) return nullptr;
   if (at != entries->begin()) return getWindow(*(at - 1));
   auto order = std::find(m_navigationsNavi.begin(), m_navigationsNavi.end(), navigationName);
@@ -257,7 +321,7 @@ UIWindow* UIWindowStack::getPrevWindow(std::string_view windowName, std::string_
 UIWindow* UIWindowStack::getNextWindow(std::string_view windowName, std::string_view navigationName) const {
   const Navigation* entries = findNavigation(navigationName);
   if (!entries) return nullptr;
-  auto at = std::find(entries->begin(), entries->end(), windowName);
+  auto at = occurrence(*entries, windowName);
   if (at == entries->end() || at + 1 == entries->end()) return nullptr;
   return getWindow(*(at + 1));
 }
@@ -287,6 +351,7 @@ void UIWindowStack::closeAllWindow() {
   std::vector<engine::Ref<UIWindow>> open;
   for (auto& entry : m_windows) open.push_back(entry.second);
   m_windows.clear();
+  m_single.clear();
   m_navigations.clear();
   m_navigationsNavi.clear();
   m_currentNavigationName.clear();

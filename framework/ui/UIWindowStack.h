@@ -18,17 +18,20 @@ class Template;
 
 namespace Tamlib {
 
-// The body of the window manager: templates by resource path, open windows by name, the
-// named navigations (ordered lists of window names, oldest first) and the kept recycle
-// windows. UIManagerTest<T> is the scene-object singleton around it.
+// The body of the window managers: templates by resource path, open windows by name, the
+// navigations (ordered lists of window names, oldest first) and the kept recycle windows.
+// UIManagerTest<T> keeps named navigations; the older UIManager<T> keeps one list and
+// ignores navigation names (Mode::Single): a named close removes the newest entry of the
+// name, and emptying the list changes nothing else.
 class UIWindowStack {
  public:
   static constexpr std::string_view DefaultNavigation = "Default";
+  enum class Mode { Named, Single };
 
   // Tests whether a window is of the class the opener asks for.
   using ClassTest = bool (*)(const UIWindow&);
 
-  UIWindowStack();
+  explicit UIWindowStack(Mode mode = Mode::Named);
   ~UIWindowStack();
   UIWindowStack(const UIWindowStack&) = delete;
   UIWindowStack& operator=(const UIWindowStack&) = delete;
@@ -69,6 +72,12 @@ class UIWindowStack {
   std::vector<std::string> navigation(std::string_view navigationName) const;
   const std::vector<std::string>& navigationOrder() const { return m_navigationsNavi; }
 
+  // Single mode: the one list, oldest first; moving a name's newest entry to the oldest or
+  // the newest place.
+  const std::vector<std::string>& singleNavigation() const { return m_single; }
+  void setFirstNavigation(std::string_view windowName);
+  void setLastNavigation(std::string_view windowName);
+
  private:
   using Navigation = std::vector<std::string>;
 
@@ -88,7 +97,16 @@ class UIWindowStack {
   int findNavigationCount(std::string_view windowName, std::string_view navigationName) const;
   bool isEmptyNavigation(std::string_view navigationName) const;
   const Navigation* findNavigation(std::string_view navigationName) const;
+  // The entry the neighbour queries start from: the oldest in a named navigation, the newest
+  // in the single list.
+  Navigation::const_iterator occurrence(const Navigation& entries, std::string_view windowName) const;
   void disposeWindow(std::string_view windowName);
+  void popSingle(const std::string& windowName, const std::function<void()>& lastCallback);
+  // The newest entry of the name in the single list; end() when absent.
+  std::vector<std::string>::iterator newestSingleEntry(std::string_view windowName);
+
+  Mode m_mode;
+  std::vector<std::string> m_single;
 
   std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> m_res;
   std::map<std::string, engine::Ref<UIWindow>, std::less<>> m_windows;
