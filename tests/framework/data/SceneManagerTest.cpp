@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "engine/objects/World.h"
 #include "engine/runtime/Time.h"
 #include "tests/framework/data/SceneFixture.h"
 
@@ -105,6 +107,24 @@ TEST_F(SceneManagerTest, TheFirstSceneHasNoLoadDataAndEmptyNames) {
   manager->loadScene("SceneA", keepAssets());
   EXPECT_EQ(manager->prevSceneName(), "");
   EXPECT_FALSE(manager->isCurrentScene(""));
+}
+
+TEST_F(SceneManagerTest, ASecondSwitchWhileTheFirstWaitsIsNotRefusedAndTheLastSceneStays) {
+  startWith("SceneB");
+  Switcher* manager = Switcher::instance();
+  auto first = std::make_shared<LoadSceneData>();
+  auto second = std::make_shared<LoadSceneData>();
+  manager->loadScene("SceneA", first);
+  manager->loadScene("Other", second);
+  EXPECT_EQ(manager->loadData(), second.get());
+  EXPECT_EQ(manager->prevSceneName(), "SceneA");
+  frame();
+  frame();
+  std::vector<std::string> loaded;
+  for (engine::Scene* scene : engine::World::loadedScenes()) loaded.push_back(scene->name());
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Other", "DontDestroyOnLoad"}));
+  EXPECT_NE(manager->getCurrentScene<OtherScene>(), nullptr);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "load SceneA (unloads 2)"), 1);
 }
 
 TEST_F(SceneManagerTest, ASceneRootThatNeverRegisteredIsNotDisposed) {
