@@ -151,25 +151,27 @@ QuestData QuestHelper::getCurrentQuestData() {
 }
 
 QuestData QuestHelper::getCurrentQuestData(int questId) {
+  const LinearQuestRow* row = GameTableManager::instance()->getRow<LinearQuestRow>(eTable::LinearQuest, questId);
+  return row ? getQuestData(*row) : QuestData{};
+}
+
+QuestData QuestHelper::getQuestData(const LinearQuestRow& row) {
   QuestData quest;
-  const GameTableManager& tables = *GameTableManager::instance();
-  const LinearQuestRow* row = tables.getRow<LinearQuestRow>(eTable::LinearQuest, questId);
-  if (!row) return quest;
-  const auto* types = tables.getTable<QuestTypeTable>(eTable::QuestType);
-  if (const QuestTypeRow* type = types ? types->getRow(row->questType()) : nullptr) {
+  const auto* types = GameTableManager::instance()->getTable<QuestTypeTable>(eTable::QuestType);
+  if (const QuestTypeRow* type = types ? types->getRow(row.questType()) : nullptr) {
     quest.title = StringHelper::get(type->nameId());
   }
-  if (row->descId() > 0) quest.desc = StringHelper::get(row->descId());
-  quest.rewardType = row->rewardType();
-  quest.rewardValue = row->rewardValue();
-  quest.questType = row->questType();
-  quest.questTypeArg = row->questTypeArg();
+  if (row.descId() > 0) quest.desc = StringHelper::get(row.descId());
+  quest.rewardType = row.rewardType();
+  quest.rewardValue = row.rewardValue();
+  quest.questType = row.questType();
+  quest.questTypeArg = row.questTypeArg();
 
-  const Measure measured = measure(*row);
+  const Measure measured = measure(row);
   if (!measured.known) return quest;
   quest.canReward = measured.canReward;
-  const BigInteger& goal = row->questValue();
-  if (row->questType() == eQuestType::GoldGet || row->questType() == eQuestType::HeartGet) {
+  const BigInteger& goal = row.questValue();
+  if (row.questType() == eQuestType::GoldGet || row.questType() == eQuestType::HeartGet) {
     quest.progress =
         StringHelper::get(eString::BracketProgress, BigIntHelper::valueToUnit(measured.cur), BigIntHelper::valueToUnit(goal));
   } else {

@@ -6,6 +6,8 @@
 #include "engine/base/BigInteger.h"
 #include "game/data/QuestData.h"
 
+class LinearQuestRow;
+
 // Evaluates the current field's linear quest for the quest panel from the records.
 class QuestHelper {
  public:
@@ -14,6 +16,8 @@ class QuestHelper {
   static QuestData getCurrentQuestData();
   // That LinearQuest row measured against the records; an empty QuestData for a missing row.
   static QuestData getCurrentQuestData(int questId);
+  // A quest row measured against the records.
+  static QuestData getQuestData(const LinearQuestRow& row);
 
   // cur / goal in single precision through the numbers' decimal texts, not clamped. When a
   // number is beyond the single-precision range, or the goal is 0 or less, 1 when cur has

@@ -22,6 +22,8 @@ class StallUpgradeTable;
 // cut to an integer, times the volume, divided by 1,000,000). A factor whose fixed-point form
 // is not finite saturates at the largest float (logged once per segment), so a runaway
 // segment gives a huge value rather than 0 or a wrapped one.
+//
+// The curve refers to the table's rows: the table must outlive it.
 class UpgradeCurve {
  public:
   UpgradeCurve() = default;

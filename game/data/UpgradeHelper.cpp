@@ -321,9 +321,10 @@ void searchKind(QuickUpgradeList& list, eDB dbKey, eTable tableKey, eFieldConten
     working.contentRow = row;
     for (eUpgrade type : steps) {
       const int fieldValue = *fieldOf(type, *data);
-      const NextStep step = nextStep(type, kind, id, fieldValue, scratch.counterCost);
       // A counter step is looked at only below the ceiling and with a known cost.
-      if (isCounter(type) && (fieldValue >= kCounterCeiling || !step.known)) continue;
+      if (isCounter(type) && fieldValue >= kCounterCeiling) continue;
+      const NextStep step = nextStep(type, kind, id, fieldValue, scratch.counterCost);
+      if (isCounter(type) && !step.known) continue;
       working.upgradeType = type;
       working.level = step.level;
       if (step.cost) {
