@@ -20,9 +20,15 @@ class Thread {
   ~Thread() { join(); }
 
   bool joinable() const { return m_thread.joinable(); }
-  // Waits for the routine to end; nothing when none runs or when called on the thread itself.
+  // Waits for the routine to end; nothing when none runs. Called on the thread itself (its
+  // owner let go from inside the routine), it lets the thread finish on its own instead.
   void join() {
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
+    if (!m_thread.joinable()) return;
+    if (m_thread.get_id() == std::this_thread::get_id()) {
+      m_thread.detach();
+    } else {
+      m_thread.join();
+    }
   }
 
  private:
