@@ -1,0 +1,219 @@
+// The upgrade rules on a late-game harbour of the shipped data (every fishing spot, stall and
+// delivery of the field built, counters past level 2000 and chains half way): the quick-upgrade
+// pick, which runs on every gold change, and one curve value. Heap allocations are counted
+// both through operator new and through GMP's allocator, and reported per call.
+
+#include <benchmark/benchmark.h>
+
+#include <gmp.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/assets/DataFolder.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Log.h"
+#include "game/data/AdsSystemTable.h"
+#include "game/data/AttendanceTable.h"
+#include "game/data/BoosterTable.h"
+#include "game/data/ConfigTable.h"
+#include "game/data/CorePlayDB.h"
+#include "game/data/DBHelper.h"
+#include "game/data/DecoAbilityTable.h"
+#include "game/data/DecoLevelsTable.h"
+#include "game/data/DecoTable.h"
+#include "game/data/DeliveryDB.h"
+#include "game/data/DeliveryLevelsTable.h"
+#include "game/data/DeliveryTable.h"
+#include "game/data/DeliveryUpgradeTable.h"
+#include "game/data/DockTable.h"
+#include "game/data/FieldTable.h"
+#include "game/data/FishingSpotDB.h"
+#include "game/data/FishingSpotLevelsTable.h"
+#include "game/data/FishingSpotTable.h"
+#include "game/data/FishingSpotUpgradeTable.h"
+#include "game/data/GameDatabaseManager.h"
+#include "game/data/GameTableManager.h"
+#include "game/data/GoodsTable.h"
+#include "game/data/LinearQuestTable.h"
+#include "game/data/ManagerAbilityTable.h"
+#include "game/data/ManagerTable.h"
+#include "game/data/PrestigeTable.h"
+#include "game/data/StallDB.h"
+#include "game/data/StallLevelsTable.h"
+#include "game/data/StallTable.h"
+#include "game/data/StallUpgradeTable.h"
+#include "game/data/TutorialTable.h"
+#include "game/data/UpgradeHelper.h"
+
+namespace {
+
+// GMP's allocations, counted beside operator new's.
+std::uint64_t gmpAllocations = 0;
+
+void* countedAlloc(std::size_t size) {
+  ++gmpAllocations;
+  return std::malloc(size);
+}
+void* countedRealloc(void* block, std::size_t, std::size_t size) {
+  ++gmpAllocations;
+  return std::realloc(block, size);
+}
+void countedFree(void* block, std::size_t) { std::free(block); }
+
+std::string randomBase64(std::size_t bytes) {
+  std::mt19937 random(static_cast<unsigned>(bytes) * 7919u);
+  std::string raw(bytes, '\0');
+  for (char& byte : raw) byte = static_cast<char>(random());
+  return engine::base64Encode(raw);
+}
+
+std::uint64_t allocations() { return bench::allocationCount() + gmpAllocations; }
+
+template <class Table>
+void loadTable(eTable key) {
+  auto& tables = static_cast<Tamlib::TableManager<GameTableManager>&>(*GameTableManager::instance());
+  tables.load<Table>(static_cast<int>(key), GameTableManager::assetPath(key), "", "");
+}
+
+template <class Table, class Each>
+void forEachRow(eTable key, Each each) {
+  for (const auto& [id, row] : GameTableManager::instance()->getTable<Table>(key)->rows()) each(id);
+}
+
+// The row `steps` links along a chain from `start`, or the chain's last row.
+template <class Row, class Next>
+int walk(eTable table, int start, int steps, Next next) {
+  int id = start;
+  for (int i = 0; i < steps; ++i) {
+    const Row* row = GameTableManager::instance()->getRow<Row>(table, id);
+    if (!row || (row->*next)() <= 0) break;
+    id = (row->*next)();
+  }
+  return id;
+}
+
+struct Harbour {
+  std::filesystem::path dataDir;
+
+  Harbour() {
+    mp_set_memory_functions(countedAlloc, countedRealloc, countedFree);
+    dataDir = std::filesystem::temp_directory_path() / ("harbour-bench-rules-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataDir);
+    engine::DataFolder::setPath(dataDir);
+    loadTable<ConfigTable>(eTable::Config);
+    loadTable<FieldTable>(eTable::Field);
+    loadTable<DockTable>(eTable::Dock);
+    loadTable<PrestigeTable>(eTable::Prestige);
+    loadTable<LinearQuestTable>(eTable::LinearQuest);
+    loadTable<StallTable>(eTable::Stall);
+    loadTable<StallLevelsTable>(eTable::StallLevels);
+    loadTable<StallUpgradeTable>(eTable::StallUpgrade);
+    loadTable<DeliveryTable>(eTable::Delivery);
+    loadTable<DeliveryLevelsTable>(eTable::DeliveryLevels);
+    loadTable<DeliveryUpgradeTable>(eTable::DeliveryUpgrade);
+    loadTable<FishingSpotTable>(eTable::FishingSpot);
+    loadTable<FishingSpotLevelsTable>(eTable::FishingSpotLevels);
+    loadTable<FishingSpotUpgradeTable>(eTable::FishingSpotUpgrade);
+    loadTable<DecoTable>(eTable::Deco);
+    loadTable<DecoAbilityTable>(eTable::DecoAbility);
+    loadTable<DecoLevelsTable>(eTable::DecoLevels);
+    loadTable<ManagerTable>(eTable::Manager);
+    loadTable<ManagerAbilityTable>(eTable::ManagerAbility);
+    loadTable<GoodsTable>(eTable::Goods);
+    loadTable<AdsSystemTable>(eTable::AdsSystem);
+    loadTable<AttendanceTable>(eTable::Attendance);
+    loadTable<TutorialTable>(eTable::Tutorial);
+    loadTable<BoosterTable>(eTable::Booster);
+    // Records whose tables are not loaded here report it; keep them quiet.
+    engine::Log::setEnabled(false);
+    GameDatabaseManager& manager = *GameDatabaseManager::instance();
+    manager.initialize(GameDatabaseManager::eMode::File, randomBase64(32), randomBase64(16));
+    manager.loadOrCreate();
+    fill();
+    engine::Log::setEnabled(true);
+  }
+  ~Harbour() { std::filesystem::remove_all(dataDir); }
+
+  static void fill() {
+    auto& stalls = *DBHelper::getDB<StallDB>(eDB::Stall);
+    forEachRow<StallTable>(eTable::Stall, [&](int id) {
+      stalls.add(id);
+      StallData& stall = *stalls.get(id);
+      stall.activated = true;
+      stall.proudctLevel = 2000 + 37 * id;
+      stall.processLevelId = walk<StallLevelsRow>(eTable::StallLevels, stall.processLevelId, 50,
+                                                  &StallLevelsRow::nextProcessId);
+    });
+    auto& deliveries = *DBHelper::getDB<DeliveryDB>(eDB::Delivery);
+    forEachRow<DeliveryTable>(eTable::Delivery, [&](int id) {
+      deliveries.add(id);
+      DeliveryData& delivery = *deliveries.get(id);
+      delivery.activated = true;
+      delivery.transportLevel = 1900 + 41 * id;
+      delivery.moveLevelId = walk<DeliveryLevelsRow>(eTable::DeliveryLevels, delivery.moveLevelId, 40,
+                                                     &DeliveryLevelsRow::nextMoveId);
+      delivery.processLevelId = walk<DeliveryLevelsRow>(eTable::DeliveryLevels, delivery.processLevelId, 45,
+                                                        &DeliveryLevelsRow::nextProcessId);
+    });
+    auto& spots = *DBHelper::getDB<FishingSpotDB>(eDB::FishingSpot);
+    forEachRow<FishingSpotTable>(eTable::FishingSpot, [&](int id) {
+      spots.add(id);
+      FishingSpotData& spot = *spots.get(id);
+      spot.activated = true;
+      spot.shipTransportLevel = 2100 + 29 * id;
+      spot.shipMoveLevelId = walk<FishingSpotLevelsRow>(eTable::FishingSpotLevels, spot.shipMoveLevelId, 45,
+                                                        &FishingSpotLevelsRow::nextShipMoveId);
+      spot.shipProcessLevelId = walk<FishingSpotLevelsRow>(eTable::FishingSpotLevels, spot.shipProcessLevelId, 50,
+                                                           &FishingSpotLevelsRow::nextShipProcessId);
+      spot.anglerHireLevelId = walk<FishingSpotLevelsRow>(eTable::FishingSpotLevels, spot.anglerHireLevelId, 2,
+                                                          &FishingSpotLevelsRow::nextAnglerHireId);
+    });
+    // Enough gold for some steps and not for others.
+    const std::optional<BigInteger> stallCost =
+        UpgradeHelper::getUpgradeValue(eFieldContent::Stall, eUpgrade::StallProduct, eUpgradeValue::Cost, 3, 2111);
+    DBHelper::getDB<CorePlayDB>(eDB::CorePlay)->getPlayData()->setGold(stallCost.value_or(BigInteger(1)));
+  }
+};
+
+Harbour& harbour() {
+  static Harbour instance;
+  return instance;
+}
+
+void BM_GetQuickUpgradableData(benchmark::State& state) {
+  harbour();
+  std::optional<QuickUpgradeData> warm = UpgradeHelper::getQuickUpgradableData();
+  if (!warm) state.SkipWithError("no quick upgrade on the late-game harbour");
+  const std::uint64_t before = allocations();
+  for (auto _ : state) {
+    std::optional<QuickUpgradeData> picked = UpgradeHelper::getQuickUpgradableData();
+    benchmark::DoNotOptimize(picked);
+  }
+  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations() - before),
+                                                   benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GetQuickUpgradableData)->Unit(benchmark::kMicrosecond);
+
+void BM_GetUpgradeValue(benchmark::State& state) {
+  harbour();
+  int level = 2000;
+  for (auto _ : state) {
+    std::optional<BigInteger> value =
+        UpgradeHelper::getUpgradeValue(eFieldContent::Stall, eUpgrade::StallProduct, eUpgradeValue::Cost, 6, level);
+    benchmark::DoNotOptimize(value);
+    level = level == 2999 ? 2000 : level + 1;
+  }
+}
+BENCHMARK(BM_GetUpgradeValue)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
