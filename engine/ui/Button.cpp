@@ -16,4 +16,8 @@ bool Button::click() {
   return true;
 }
 
+void Button::onPointerClick(const PointerEventData& eventData) {
+  if (eventData.button == 0) click();
+}
+
 }  // namespace engine

@@ -20,8 +20,10 @@ namespace {
 
 struct PointerState {
   bool installed = false;
-  Ref<Button> pressed;
   bool pressActive = false;
+  Vector2 pressPosition;
+  Ref<Component> pressed;    // got the press (a down handler)
+  Ref<Component> clickable;  // the click handler under the press
 };
 
 PointerState& pointer() {
@@ -159,7 +161,8 @@ bool EventSystem::tapButton(std::string_view name) {
   std::optional<Vector2> center = buttonCenter(name);
   if (!center) return false;
   Graphic* target = raycast(*center);
-  if (!target || buttonOf(*target) != findActiveButton(name)) return false;
+  Button* button = findActiveButton(name);
+  if (!target || handlerOf<PointerClickHandler>(*target->gameObject()) != button) return false;
   Input::tap(*center);
   return true;
 }
@@ -168,17 +171,26 @@ void EventSystem::processInput() {
   PointerState& state = pointer();
   for (const PointerEvent& event : Input::pointerEvents()) {
     Graphic* target = raycast(event.position);
-    Button* button = target ? buttonOf(*target) : nullptr;
+    Component* clickable = target ? handlerOf<PointerClickHandler>(*target->gameObject()) : nullptr;
+    PointerEventData data{event.position, event.action == PointerAction::Press ? event.position : state.pressPosition, 0};
     if (event.action == PointerAction::Press) {
-      state.pressed = button;
       state.pressActive = true;
+      state.pressPosition = event.position;
+      state.clickable = clickable;
+      state.pressed = target ? handlerOf<PointerDownHandler>(*target->gameObject()) : nullptr;
+      if (Component* down = state.pressed.get()) dynamic_cast<PointerDownHandler*>(down)->onPointerDown(data);
       continue;
     }
-    Ref<Button> pressed = state.pressed;
-    bool wasPressed = state.pressActive;
-    state.pressed = nullptr;
+    if (!state.pressActive) continue;
+    Ref<Component> pressed = state.pressed;
+    Ref<Component> pressedClickable = state.clickable;
     state.pressActive = false;
-    if (wasPressed && button && pressed.get() == button) button->click();
+    state.pressed = nullptr;
+    state.clickable = nullptr;
+    if (auto* up = dynamic_cast<PointerUpHandler*>(pressed.get())) up->onPointerUp(data);
+    if (clickable && pressedClickable.get() == clickable) {
+      dynamic_cast<PointerClickHandler*>(clickable)->onPointerClick(data);
+    }
   }
 }
 

@@ -7,16 +7,45 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 
+#include "engine/objects/GameObject.h"
+
 namespace engine {
 
 class Button;
+class Component;
 class GameObject;
 class Graphic;
 class RectTransform;
 
+// One pointer event as the UI handlers receive it. Taps come from the primary button (0).
+struct PointerEventData {
+  Vector2 position;
+  Vector2 pressPosition;
+  int button = 0;
+};
+
+// Interfaces a UI component implements (beside its component base) to receive the pointer.
+class PointerDownHandler {
+ public:
+  virtual ~PointerDownHandler() = default;
+  virtual void onPointerDown(const PointerEventData& eventData) = 0;
+};
+class PointerUpHandler {
+ public:
+  virtual ~PointerUpHandler() = default;
+  virtual void onPointerUp(const PointerEventData& eventData) = 0;
+};
+class PointerClickHandler {
+ public:
+  virtual ~PointerClickHandler() = default;
+  virtual void onPointerClick(const PointerEventData& eventData) = 0;
+};
+
 // Routes the pointer to the UI. Each frame's input phase takes the frame's presses and
-// releases: a press picks the top-most raycast target under the point and the button it
-// belongs to; a release over the same button clicks it. Top-most follows drawing order:
+// releases. A press picks the top-most raycast target under the point; the first enabled
+// down handler at or above it gets the press, and the first click handler at or above it
+// is remembered. The release goes to the handler that got the press (as an up), and clicks
+// the remembered handler when the target under the release leads to the same one. Top-most follows drawing order:
 // screen-overlay canvases above camera and world canvases, then the higher canvas sorting
 // order, then later in the hierarchy (children above their parents, later siblings above
 // earlier ones). A graphic is a target while it is enabled under an enabled canvas, has
@@ -32,6 +61,9 @@ class EventSystem {
   static Graphic* raycast(Vector2 screenPoint);
   // The button a tap on that target would click: the first enabled button at or above it.
   static Button* buttonOf(const Graphic& target);
+  // The first enabled component at or above the object that implements the handler.
+  template <class Handler>
+  static Component* handlerOf(const GameObject& object);
 
   // The screen rectangle a UI object covers (the bounds of its corners on the screen).
   static Rect screenRect(const RectTransform& rect);
@@ -46,5 +78,17 @@ class EventSystem {
  private:
   static void processInput();
 };
+
+template <class Handler>
+Component* EventSystem::handlerOf(const GameObject& object) {
+  for (const Transform* at = object.transform(); at; at = at->parent()) {
+    for (Component* component : at->gameObject()->components()) {
+      if (!dynamic_cast<Handler*>(component) || component->isDestroying()) continue;
+      auto* behaviour = dynamic_cast<Behaviour*>(component);
+      if (!behaviour || behaviour->isActiveAndEnabled()) return component;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace engine

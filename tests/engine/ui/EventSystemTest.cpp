@@ -132,6 +132,34 @@ TEST_F(EventSystemTest, NonInteractableButtonSwallowsTheTap) {
   EXPECT_TRUE(clicks.empty());
 }
 
+// Records the pointer events it receives.
+class PointerProbe : public MonoBehaviour, public PointerDownHandler, public PointerUpHandler {
+ public:
+  void onPointerDown(const PointerEventData& data) override { events.push_back("down " + where(data.position)); }
+  void onPointerUp(const PointerEventData& data) override {
+    events.push_back("up " + where(data.position) + " pressed " + where(data.pressPosition));
+  }
+  static std::string where(Vector2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+  std::vector<std::string> events;
+};
+
+TEST_F(EventSystemTest, PressAndReleaseReachTheHandlerThatGotThePress) {
+  Canvas* canvas = makeCanvas("Canvas");
+  Button* hold = makeButton(canvas->transform(), "Hold");
+  auto* probe = hold->gameObject()->addComponent<PointerProbe>();
+  Input::press(centre);
+  Runtime::step(1.0f / 32.0f);
+  EXPECT_EQ(probe->events, std::vector<std::string>{"down 540,960"});
+  Input::release({10.0f, 10.0f});  // released away from it: an up, but no click
+  Runtime::step(1.0f / 32.0f);
+  EXPECT_EQ(probe->events, (std::vector<std::string>{"down 540,960", "up 10,10 pressed 540,960"}));
+  EXPECT_TRUE(clicks.empty());
+  probe->setEnabled(false);  // a disabled handler gets nothing; the button still clicks
+  tapAt(centre);
+  EXPECT_EQ(probe->events.size(), 2u);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Hold"});
+}
+
 TEST_F(EventSystemTest, TapButtonByName) {
   Canvas* canvas = makeCanvas("Canvas");
   makeButton(canvas->transform(), "Ok", {0.0f, -300.0f});
