@@ -6,6 +6,7 @@
 #include "engine/assets/PlayerPrefs.h"
 #include "game/data/ArgumentOutOfRangeError.h"
 #include "game/data/DebugSettings.h"
+#include "game/data/GameResourceManager.h"
 #include "game/data/GameTableManager.h"
 #include "game/data/LanguageTable.h"
 #include "game/data/LanguageHelper.h"
@@ -102,6 +103,14 @@ const std::string& GameSettings::ManagerGradeSprites::spriteName(eGrade grade) c
   }
 }
 
+std::shared_ptr<engine::Sprite> GameSettings::ManagerGradeIcon::getIcon(eGrade grade) const {
+  return GameResourceManager::instance()->getSprite(spriteName(grade));
+}
+
+std::shared_ptr<engine::Sprite> GameSettings::ManagerGradeBg::getBg(eGrade grade) const {
+  return GameResourceManager::instance()->getSprite(spriteName(grade));
+}
+
 const engine::Color& GameSettings::ManagerTypeTextColor::getColor(eManager type) const {
   switch (type) {
     case eManager::FishingSpot: return fishingSpotColor;
@@ -124,6 +133,10 @@ const std::string& GameSettings::UpgradeContentIcon::spriteName(eUpgrade type) c
     case eUpgrade::ShipHire: return shipHire;
     default: throwNotExpected("type", type);
   }
+}
+
+std::shared_ptr<engine::Sprite> GameSettings::UpgradeContentIcon::getIcon(eUpgrade type) const {
+  return GameResourceManager::instance()->getSprite(spriteName(type));
 }
 
 std::optional<std::string> GameSettings::AnglerModel::getModelName(int level) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include "game/data/eLanguage.h"
 #include "game/data/eManager.h"
 #include "game/data/eUpgrade.h"
+
+namespace engine {
+class Sprite;
+}
 
 // The game's settings asset (Settings/GameSettings.json): app language and links, file
 // names, server settings, the shared material, and the colours, icons and models chosen by
@@ -176,10 +181,14 @@ class GameSettings : public ScriptableObjectSingleton<GameSettings> {
     }
   };
 
-  // The sprite lookups by grade (getIcon, getBg) join once the game's resource manager,
-  // which finds sprites by name, exists; spriteName gives the names they look up.
-  struct ManagerGradeIcon : ManagerGradeSprites {};
-  struct ManagerGradeBg : ManagerGradeSprites {};
+  // The sprites themselves come from the game's resource manager by the stored name; a name
+  // it cannot find gives none.
+  struct ManagerGradeIcon : ManagerGradeSprites {
+    std::shared_ptr<engine::Sprite> getIcon(eGrade grade) const;
+  };
+  struct ManagerGradeBg : ManagerGradeSprites {
+    std::shared_ptr<engine::Sprite> getBg(eGrade grade) const;
+  };
 
   struct ManagerTypeTextColor {
     engine::Color stallColor;
@@ -209,6 +218,8 @@ class GameSettings : public ScriptableObjectSingleton<GameSettings> {
 
     // StallProduct to ShipHire; None and DecoAmount throw ArgumentOutOfRangeError.
     const std::string& spriteName(eUpgrade type) const;
+    // The sprite of that name from the game's resource manager; throws as spriteName does.
+    std::shared_ptr<engine::Sprite> getIcon(eUpgrade type) const;
 
     template <class Visitor>
     void describe(Visitor& v) {
