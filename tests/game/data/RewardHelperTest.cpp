@@ -175,7 +175,9 @@ TEST_F(RewardHelperTest, GoodsByPayTypeWithAndWithoutBalance) {
     EXPECT_EQ(play().gold(), c.gold) << c.name;
     EXPECT_EQ(play().heart(), c.hearts + (c.goods == gemBoth ? 20 : 0)) << c.name;
     EXPECT_EQ(user().gem(), c.gemsAfter) << c.name;
-    if (c.goods == &unknown) EXPECT_TRUE(log.contains(engine::LogType::Error, "pay type")) << c.name;
+    if (c.goods == &unknown) {
+      EXPECT_TRUE(log.contains(engine::LogType::Error, "pay type")) << c.name;
+    }
   }
 }
 
