@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -90,6 +91,40 @@ TEST(LayoutGroupTest, HorizontalGroupPlacesChildrenSideBySide) {
   EXPECT_EQ(group->preferredWidth(), 110.0f);
 }
 
+TEST(LayoutGroupTest, GridFillsRowsOfCells) {
+  RuntimeScope scope;
+  GameObject* grid = GameObject::create("Grid");
+  grid->addComponent<RectTransform>()->setSizeDelta({250.0f, 400.0f});
+  auto* group = grid->addComponent<GridLayoutGroup>();
+  group->setCellSize({50.0f, 40.0f});
+  group->setCellSpacing({10.0f, 5.0f});
+  group->setPadding({20, 0, 0, 0});
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(child(grid->transform(), "Cell", {1.0f, 1.0f}));
+  struct Case {
+    GridLayoutGroup::Constraint constraint;
+    int count;
+    int columns;
+    Vector2 preferred;
+  };
+  const Case cases[] = {
+      {GridLayoutGroup::Constraint::Flexible, 0, 4, {20.0f + 230.0f, 85.0f}},  // (230 + 10) / 60 columns fit
+      {GridLayoutGroup::Constraint::FixedColumnCount, 2, 2, {20.0f + 110.0f, 130.0f}},
+      {GridLayoutGroup::Constraint::FixedRowCount, 1, 5, {20.0f + 290.0f, 40.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns);
+    group->setConstraint(c.constraint, c.count == 0 ? 2 : c.count);
+    group->layoutNow();
+    EXPECT_EQ(group->columnCount(), c.columns);
+    EXPECT_EQ(Vector2(group->preferredWidth(), group->preferredHeight()), c.preferred);
+    const int last = 4;
+    EXPECT_EQ(cells[last]->sizeDelta(), Vector2(50.0f, 40.0f));
+    EXPECT_EQ(cells[last]->anchoredPosition(),
+              Vector2(20.0f + (last % c.columns) * 60.0f + 25.0f, -((last / c.columns) * 45.0f + 20.0f)));
+  }
+}
+
 TEST(ScrollRectTest, NormalizedPositionMovesTheContent) {
   RuntimeScope scope;
   GameObject* view = GameObject::create("View");
@@ -109,6 +144,21 @@ TEST(ScrollRectTest, NormalizedPositionMovesTheContent) {
   scroll->setVerticalNormalizedPosition(7.0f);
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
   EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
+}
+
+TEST(ToggleTest, ClickTurnsItOverAndTellsTheListeners) {
+  RuntimeScope scope;
+  auto* toggle = GameObject::create("Toggle")->addComponent<Toggle>();
+  std::vector<bool> heard;
+  toggle->onValueChanged() += [&](bool on) { heard.push_back(on); };
+  toggle->onPointerClick({});
+  toggle->onPointerClick({{}, {}, 1});  // another button: nothing
+  toggle->setIsOn(true);                // no change: no call
+  toggle->setIsOnWithoutNotify(false);
+  toggle->setInteractable(false);
+  toggle->onPointerClick({});
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  EXPECT_FALSE(toggle->isOn());
 }
 
 }  // namespace
