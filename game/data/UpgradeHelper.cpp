@@ -1,7 +1,6 @@
 #include "game/data/UpgradeHelper.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <span>
 #include <string>
