@@ -1,5 +1,7 @@
 #include "game/data/SettingDB.h"
 
+#include "engine/audio/AudioMiddleware.h"
+
 #include "game/data/GameSettings.h"
 #include "game/data/QualityManager.h"
 
@@ -45,6 +47,6 @@ void SettingDB::setLanguage(eLanguage value) {
 
 void SettingDB::onDeserializeDone() {
   GameSettings::instance()->app().setLanguage(m_language);
-  // The play-list and master volumes (1 when on, else 0) join here once the engine has its
-  // audio layer; nothing holds them yet.
+  engine::AudioMiddleware::setPlayListMasterVolume(m_activeBgm ? 1.0f : 0.0f);
+  engine::AudioMiddleware::setMasterVolume(m_activeSE ? 1.0f : 0.0f);
 }

@@ -11,6 +11,7 @@
 #include "game/data/ManagerDB.h"
 #include "game/data/QualityManager.h"
 #include "game/data/SettingDB.h"
+#include "engine/audio/AudioMiddleware.h"
 #include "game/data/TutorialDB.h"
 #include "game/data/UserDB.h"
 #include "tests/game/data/RecordsFixture.h"
@@ -258,6 +259,18 @@ TEST_F(PlayerRecordsTest, StoredGraphicsSettingsApplyWhileTheRecordIsRead) {
   restart().loadOrCreate();
   EXPECT_EQ(QualityManager::instance()->pipelineAsset().renderScale, 0.5f);
   EXPECT_EQ(QualityManager::instance()->pipelineAsset().shadowDistance, 0.0f);
+}
+
+TEST_F(PlayerRecordsTest, StoredSoundSwitchesSetTheMasterVolumesOnLoad) {
+  SettingDB& setting = db<SettingDB>(eDB::Setting);
+  setting.setActiveBgm(false);
+  setting.setActiveSE(true);
+  engine::AudioMiddleware::setPlayListMasterVolume(0.5f);
+  engine::AudioMiddleware::setMasterVolume(0.5f);
+  restart().loadOrCreate();
+  EXPECT_EQ(engine::AudioMiddleware::playListMasterVolume(), 0.0f);
+  EXPECT_EQ(engine::AudioMiddleware::masterVolume(), 1.0f);
+  engine::AudioMiddleware::reset();
 }
 
 TEST_F(PlayerRecordsTest, EmptyEntriesOfAStoredRecordAreDropped) {
