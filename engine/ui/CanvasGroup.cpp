@@ -11,8 +11,9 @@ namespace {
 template <class Visit>
 void walkGroups(const GameObject& object, Visit&& visit) {
   for (const Transform* at = object.transform(); at; at = at->parent()) {
-    for (CanvasGroup* group : at->gameObject()->getComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (Component* component : at->gameObject()->components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(component);
+      if (!group || !group->enabled() || group->isDestroying()) continue;
       if (!visit(*group)) return;
       if (group->ignoreParentGroups()) return;
     }

@@ -33,13 +33,26 @@ PointerState& pointer() {
 
 // The canvas whose sorting decides where a graphic is drawn: the nearest one above it that
 // overrides sorting, else its root canvas.
-const Canvas* sortingCanvas(const Canvas& canvas) {
-  for (const Transform* at = canvas.transform(); at; at = at->parent()) {
-    for (Canvas* found : at->gameObject()->getComponents<Canvas>()) {
-      if (found->isActiveAndEnabled() && found->overrideSorting()) return found;
+// The top-most enabled canvas at or above the canvas (walked without allocating).
+const Canvas* rootOf(const Canvas& canvas) {
+  const Canvas* root = &canvas;
+  for (const Transform* at = canvas.transform()->parent(); at; at = at->parent()) {
+    for (Component* component : at->gameObject()->components()) {
+      auto* found = dynamic_cast<Canvas*>(component);
+      if (found && found->isActiveAndEnabled()) root = found;
     }
   }
-  return canvas.rootCanvas();
+  return root;
+}
+
+const Canvas* sortingCanvas(const Canvas& canvas) {
+  for (const Transform* at = canvas.transform(); at; at = at->parent()) {
+    for (Component* component : at->gameObject()->components()) {
+      auto* found = dynamic_cast<Canvas*>(component);
+      if (found && found->isActiveAndEnabled() && found->overrideSorting()) return found;
+    }
+  }
+  return rootOf(canvas);
 }
 
 const Camera* cameraOf(const Canvas& root) {
@@ -65,7 +78,7 @@ struct DrawKey {
 
 DrawKey drawKey(const Graphic& graphic, const Canvas& sorting) {
   DrawKey key;
-  key.overlay = sorting.rootCanvas()->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+  key.overlay = rootOf(sorting)->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
   key.sortingOrder = sorting.sortingOrder();
   const Transform* at = graphic.transform();
   for (; at->parent(); at = at->parent()) key.path.push_back(at->getSiblingIndex());
@@ -119,7 +132,7 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
     const Canvas* canvas = graphic->canvas();
     const RectTransform* rect = graphic->rectTransform();
     if (!canvas || !rect) continue;
-    if (!screenRectOn(*rect, cameraOf(*canvas->rootCanvas())).contains(screenPoint)) continue;
+    if (!screenRectOn(*rect, cameraOf(*rootOf(*canvas))).contains(screenPoint)) continue;
     if (!CanvasGroup::allowsRaycasts(*graphic->gameObject())) continue;
     hits.emplace_back(drawKey(*graphic, *sortingCanvas(*canvas)), graphic);
   }
@@ -137,8 +150,9 @@ Graphic* EventSystem::raycast(Vector2 screenPoint) {
 
 Button* EventSystem::buttonOf(const Graphic& target) {
   for (const Transform* at = target.transform(); at; at = at->parent()) {
-    for (Button* button : at->gameObject()->getComponents<Button>()) {
-      if (button->isActiveAndEnabled()) return button;
+    for (Component* component : at->gameObject()->components()) {
+      auto* button = dynamic_cast<Button*>(component);
+      if (button && button->isActiveAndEnabled()) return button;
     }
   }
   return nullptr;
@@ -146,7 +160,7 @@ Button* EventSystem::buttonOf(const Graphic& target) {
 
 Rect EventSystem::screenRect(const RectTransform& rect) {
   const Canvas* canvas = rect.getComponentInParent<Canvas>();
-  return screenRectOn(rect, canvas ? cameraOf(*canvas->rootCanvas()) : nullptr);
+  return screenRectOn(rect, canvas ? cameraOf(*rootOf(*canvas)) : nullptr);
 }
 
 std::optional<Vector2> EventSystem::buttonCenter(std::string_view name) {

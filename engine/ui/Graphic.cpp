@@ -33,9 +33,11 @@ void Graphic::onDisable() { std::erase(enabledGraphics(), this); }
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 Canvas* Graphic::canvas() const {
+  // Components are walked directly: this runs for every graphic a tap may hit.
   for (Transform* at = transform(); at; at = at->parent()) {
-    for (Canvas* found : at->gameObject()->getComponents<Canvas>()) {
-      if (found->isActiveAndEnabled()) return found;
+    for (Component* component : at->gameObject()->components()) {
+      auto* found = dynamic_cast<Canvas*>(component);
+      if (found && found->isActiveAndEnabled()) return found;
     }
   }
   return nullptr;
