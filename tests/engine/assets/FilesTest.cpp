@@ -30,6 +30,9 @@ struct FaultCase {
   const char* step;
 };
 
+// Names each case after its step in test listings.
+void PrintTo(const FaultCase& faultCase, std::ostream* out) { *out << faultCase.step; }
+
 class FailedWrite : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FailedWrite, LeavesTheOldFileWholeAndNoTemporaryFile) {
