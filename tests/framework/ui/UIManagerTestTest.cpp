@@ -82,6 +82,18 @@ TEST_F(UIManagerTestTest, EmptyingANavigationThatIsNotCurrentMovesTheCurrentOne)
   EXPECT_EQ(manager->getPrevWindow("BWindow", "Top"), manager->getWindow<TestWindow>("MainWindow"));
 }
 
+TEST_F(UIManagerTestTest, RemoveNavigationDisposesItsWindowsAndLeavesTheOrder) {
+  open("MainWindow", "Main");
+  open("AWindow", "Side");
+  open("BWindow", "Side");
+  manager->removeNavigation("Side");
+  EXPECT_EQ(manager->windowCount(), 1);
+  EXPECT_EQ(manager->navigationOrder(), NameList{"Main"});
+  EXPECT_EQ(manager->currentNavigationName(), "Main");
+  EXPECT_EQ(manager->getLastWindow(), manager->getWindow<TestWindow>("MainWindow"));
+  manager->removeNavigation("Missing");
+}
+
 TEST_F(UIManagerTestTest, CloseCallbacksAreCombinedAndRunOnce) {
   std::vector<std::string> calls;
   UIWindowCreateData data;
@@ -117,6 +129,21 @@ TEST_F(UIManagerTestTest, MissingTemplateLeavesNothingBehind) {
   EXPECT_EQ(manager->openWindow<TestWindow>(pathOf("OtherWindow"), data), nullptr);
   EXPECT_EQ(manager->navigationOrder(), NameList{"Main"});
   EXPECT_EQ(manager->windowCount(), 1);
+  // So is a name that an open window of another class holds, or a forced name already open.
+  UIWindowCreateData other;
+  EXPECT_EQ(manager->openWindow<OtherWindow>(pathOf("MainWindow"), other), nullptr);
+  UIWindowCreateData forced;
+  forced.forceInstantiate = true;
+  ASSERT_TRUE(manager->openWindow<TestWindow>(pathOf("ToastWindow"), forced));  // 1 open: ToastWindow_1
+  UIWindowCreateData second;
+  second.forceInstantiate = true;
+  ASSERT_TRUE(manager->openWindow<TestWindow>(pathOf("ToastWindow"), second));  // 2 open: ToastWindow_2
+  manager->getWindow<TestWindow>("ToastWindow_1")->close();
+  UIWindowCreateData clash;  // 2 open again: ToastWindow_2 is taken
+  clash.forceInstantiate = true;
+  EXPECT_EQ(manager->openWindow<TestWindow>(pathOf("ToastWindow"), clash), nullptr);
+  EXPECT_EQ(manager->navigation("Default"), NameList{"ToastWindow_2"});
+  EXPECT_EQ(log.count(engine::LogType::Error, "is taken by an open window"), 2u);
 }
 
 TEST_F(UIManagerTestTest, LastWindowDeactiveHidesTheWindowBelowUntilItIsOnTopAgain) {
