@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ShippedTables.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Base64.h"
@@ -55,23 +56,9 @@
 
 namespace {
 
-std::string randomBase64(std::size_t bytes) {
-  std::mt19937 random(static_cast<unsigned>(bytes) * 7919u);
-  std::string raw(bytes, '\0');
-  for (char& byte : raw) byte = static_cast<char>(random());
-  return engine::base64Encode(raw);
-}
-
-template <class Table>
-void loadTable(eTable key) {
-  auto& tables = static_cast<Tamlib::TableManager<GameTableManager>&>(*GameTableManager::instance());
-  tables.load<Table>(static_cast<int>(key), GameTableManager::assetPath(key), "", "");
-}
-
-template <class Table, class Each>
-void forEachRow(eTable key, Each each) {
-  for (const auto& [id, row] : GameTableManager::instance()->getTable<Table>(key)->rows()) each(id);
-}
+using bench::forEachRow;
+using bench::loadTable;
+using bench::randomBase64;
 
 BigInteger big(const char* digits) { return *engine::parseBigInteger(digits); }
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/ShippedTables.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
@@ -55,6 +56,10 @@
 
 namespace {
 
+using bench::forEachRow;
+using bench::loadTable;
+using bench::randomBase64;
+
 // GMP's allocations, counted beside operator new's.
 std::uint64_t gmpAllocations = 0;
 
@@ -68,25 +73,7 @@ void* countedRealloc(void* block, std::size_t, std::size_t size) {
 }
 void countedFree(void* block, std::size_t) { std::free(block); }
 
-std::string randomBase64(std::size_t bytes) {
-  std::mt19937 random(static_cast<unsigned>(bytes) * 7919u);
-  std::string raw(bytes, '\0');
-  for (char& byte : raw) byte = static_cast<char>(random());
-  return engine::base64Encode(raw);
-}
-
 std::uint64_t allocations() { return bench::allocationCount() + gmpAllocations; }
-
-template <class Table>
-void loadTable(eTable key) {
-  auto& tables = static_cast<Tamlib::TableManager<GameTableManager>&>(*GameTableManager::instance());
-  tables.load<Table>(static_cast<int>(key), GameTableManager::assetPath(key), "", "");
-}
-
-template <class Table, class Each>
-void forEachRow(eTable key, Each each) {
-  for (const auto& [id, row] : GameTableManager::instance()->getTable<Table>(key)->rows()) each(id);
-}
 
 // The row `steps` links along a chain from `start`, or the chain's last row.
 template <class Row, class Next>
