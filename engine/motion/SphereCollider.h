@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Vector3.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/ui/Camera.h"
+
+namespace engine {
+
+class SphereCollider;
+
+// Where a ray met a collider.
+struct RaycastHit {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0.0f;
+  SphereCollider* collider = nullptr;
+};
+
+// A sphere that rays can hit, centred on its object's world position plus `center`, its
+// radius scaled by the largest axis of the object's scale.
+class SphereCollider : public Behaviour {
+ public:
+  SphereCollider();
+  ~SphereCollider() override;
+
+  Vector3 center;
+  float radius = 0.5f;
+
+  // The nearest hit within maxDistance among the enabled colliders on active objects whose
+  // layer is in the mask.
+  static bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask = ~0);
+
+ private:
+  static std::vector<SphereCollider*>& all();
+};
+
+}  // namespace engine
