@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/objects/Ref.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/base/Vector3.h"
 #include "engine/objects/Ref.h"
