@@ -6,7 +6,6 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/CoroutineHelper.h"
 
 namespace Tamlib {
 
@@ -58,6 +57,10 @@ engine::Vector3 ItemGainEvent::getRotationDir() {
 
 BasePool* ItemGainEvent::createItemObject(int, const std::string&) { return nullptr; }
 
+void ItemGainEvent::setDestScale(float scale) {
+  if (engine::GameObject* dest = m_data.destObject.get()) dest->transform()->setLocalScale({scale, scale, scale});
+}
+
 void ItemGainEvent::doneMove() {
   if (m_doneCallback) m_doneCallback();
 }
@@ -99,15 +102,23 @@ engine::Routine ItemGainEvent::coMove() {
   }
   if (BasePool* arrived = item.get()) arrived->Dispose();
   doneMove();
+  // One pulse of the destination: its scale up to the maximum and back to 1 at the set
+  // speed per second (the shape of the framework's value ping-pong, stepped here so that no
+  // temporary lives across a suspension).
   if (m_data.destObject) {
-    engine::Ref<engine::GameObject> dest = m_data.destObject;
-    co_await CoroutineHelper::coPingPongValue(
-        this, 1.0, m_destObjectMaxScale, m_destObjectScaleV, false,
-        [dest](double value, bool) {
-          float v = static_cast<float>(value);
-          if (dest) dest->transform()->setLocalScale({v, v, v});
-        },
-        nullptr);
+    double value = 1.0;
+    while (value < m_destObjectMaxScale) {
+      value = std::min<double>(value + m_destObjectScaleV * engine::Time::deltaTime(), m_destObjectMaxScale);
+      setDestScale(static_cast<float>(value));
+      co_await engine::nextFrame();
+    }
+    setDestScale(m_destObjectMaxScale);
+    while (value > 1.0) {
+      value = std::max<double>(value - m_destObjectScaleV * engine::Time::deltaTime(), 1.0);
+      setDestScale(static_cast<float>(value));
+      co_await engine::nextFrame();
+    }
+    setDestScale(1.0f);
   }
   ++m_endCount;
 }

@@ -61,6 +61,7 @@ class ItemGainEvent : public engine::MonoBehaviour {
 
  private:
   void setSizeDelta(const Data& data);
+  void setDestScale(float scale);
   engine::Routine coMoves();
   engine::Routine coMove();
 
