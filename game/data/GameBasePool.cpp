@@ -2,6 +2,4 @@
 
 #include "framework/data/GamePoolManager.h"
 
-void GameBasePool::pushPool() {
-  if (Tamlib::GamePoolManager::isInstantiated()) Tamlib::GamePoolManager::instance()->push(this);
-}
+void GameBasePool::pushPool() { Tamlib::GamePoolManager::pushOrDestroy(this); }

@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Json.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/data/GamePoolManager.h"
 #include "game/data/AnglerModel.h"
@@ -43,7 +44,7 @@ class GameBasePoolTest : public ::testing::Test {
   engine::RuntimeScope scope;
 };
 
-TEST_F(GameBasePoolTest, DisposingHandsTheObjectBackOnlyWhenThePoolManagerExists) {
+TEST_F(GameBasePoolTest, DisposingHandsTheObjectBackOrDestroysItWithoutAPoolManager) {
   struct Case {
     const char* label;
     bool withManager;
@@ -56,16 +57,18 @@ TEST_F(GameBasePoolTest, DisposingHandsTheObjectBackOnlyWhenThePoolManagerExists
                                : engine::GameObject::create("AnglerModel_01")->addComponent<AnglerModel>();
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(model->gameObject()->activeSelf());
+    engine::Ref<engine::GameObject> object(model->gameObject());
 
     model->Dispose();
     engine::Runtime::step(1.0f / 32.0f);
 
-    ASSERT_TRUE(model->gameObject() != nullptr);  // never destroyed
-    EXPECT_EQ(model->gameObject()->activeSelf(), !c.withManager);
     if (pools) {
+      ASSERT_TRUE(object);
+      EXPECT_FALSE(object->activeSelf());
       EXPECT_EQ(pools->getPoolPopCount("AnglerModel_01"), 0);
       EXPECT_EQ(pools->getPool("AnglerModel_01")->getParkedCount(), 1);
     } else {
+      EXPECT_FALSE(object) << "no pool keeps it, so it is not left orphaned";
       EXPECT_FALSE(Tamlib::GamePoolManager::isInstantiated());  // none made on the way
     }
   }
