@@ -144,10 +144,12 @@ TEST_F(AnimatedWidgetsTest, ItemGainFlightReportsEachItemPulsesAndEndsAfterTheLa
   bool wasBig = false;
   int frames = 0;
   float firstDoneAt = -1.0f;
+  int lastDoneFrame = -1;
   while (GameObject::find("ItemGainEvent") && frames < 200) {
     engine::Runtime::step(0.05f);
     ++frames;
     if (done > 0 && firstDoneAt < 0) firstDoneAt = 0.05f * frames;
+    if (done == 5 && lastDoneFrame < 0) lastDoneFrame = frames;
     bool big = data.destObject->transform()->localScale().x > 1.0f;
     if (big && !wasBig) ++pulses;
     wasBig = big;
@@ -160,6 +162,8 @@ TEST_F(AnimatedWidgetsTest, ItemGainFlightReportsEachItemPulsesAndEndsAfterTheLa
   EXPECT_GE(firstDoneAt, 0.5f - 1e-4f);
   EXPECT_LE(firstDoneAt, 0.65f + 1e-4f);
   EXPECT_EQ(GameObject::find("ItemGainEvent"), nullptr);
+  // arrival, two frames of pulse (up, down), then the destroy in the frame after
+  EXPECT_EQ(frames, lastDoneFrame + 3) << "the event ends after the last item's pulse, not at its arrival";
 }
 
 TEST_F(AnimatedWidgetsTest, ItemsThatCannotBeMadeFinishAtOnceAndNoItemsEndAtOnce) {
