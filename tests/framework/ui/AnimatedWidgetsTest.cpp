@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,24 @@ TEST_F(AnimatedWidgetsTest, ShakerWidgetRestartsFromTheSpotOfTheFirstRun) {
 }
 
 int coinsReturned = 0;
+
+TEST_F(AnimatedWidgetsTest, PingPongAlphaPulsesTheGraphicKeepingItsColour) {
+  auto* object = at("Pulse", {0, 0, 0});
+  auto* image = object->addComponent<engine::Image>();
+  image->setColor({0.2f, 0.4f, 0.6f, 1.0f});
+  auto* pulse = object->addComponent<Tamlib::UIPingPongAlpha>();
+  pulse->m_graphic = image;
+  pulse->m_pingPongTime = 0.5f;
+  float lowest = 1.0f, highest = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    engine::Runtime::step(0.1f);
+    lowest = std::min(lowest, image->color().a);
+    highest = std::max(highest, image->color().a);
+    EXPECT_EQ(image->color().r, 0.2f);
+  }
+  EXPECT_LE(lowest, 0.01f);
+  EXPECT_GE(highest, 0.99f);
+}
 
 struct Coin : Tamlib::BasePool {
   void pushPool() override { ++coinsReturned; }
