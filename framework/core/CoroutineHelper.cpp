@@ -11,7 +11,9 @@
 #include "engine/ui/Camera.h"
 
 // The routines below take every argument by value and keep no reference across a
-// co_await, as the compiler's coroutine support needs.
+// co_await, as the compiler's coroutine support needs. Nested routines are started in a
+// statement of their own before they are awaited: g++ 12 does not destroy the temporaries
+// of a co_await operand (a copied callback leaked).
 
 namespace Tamlib {
 
@@ -65,19 +67,21 @@ Routine CoroutineHelper::coValueDown(double current, double destination, float s
 
 Routine CoroutineHelper::coValueChange(engine::MonoBehaviour* host, double current, double destination, float speed,
                                        ValueReport report) {
-  if (current < destination) {
-    co_await engine::startCoroutine(*host, coValueUp(current, destination, speed, std::move(report)));
-  } else {
-    co_await engine::startCoroutine(*host, coValueDown(current, destination, speed, std::move(report)));
-  }
+  engine::Coroutine ramp =
+      current < destination
+          ? engine::startCoroutine(*host, coValueUp(current, destination, speed, std::move(report)))
+          : engine::startCoroutine(*host, coValueDown(current, destination, speed, std::move(report)));
+  co_await ramp;
 }
 
 Routine CoroutineHelper::coPingPongValue(engine::MonoBehaviour* host, double current, double maximum, float speed,
                                          bool loop, ValueReport report, Callback endCycle) {
   do {
     std::int64_t cycleFrame = Time::frameCount();
-    co_await engine::startCoroutine(*host, coValueUp(current, maximum, speed, report));
-    co_await engine::startCoroutine(*host, coValueDown(maximum, current, speed, report));
+    engine::Coroutine up = engine::startCoroutine(*host, coValueUp(current, maximum, speed, report));
+    co_await up;
+    engine::Coroutine down = engine::startCoroutine(*host, coValueDown(maximum, current, speed, report));
+    co_await down;
     if (endCycle) endCycle();
     // A cycle that took no time (nothing to ramp) would otherwise repeat for ever within
     // one frame.
@@ -108,8 +112,10 @@ Routine CoroutineHelper::coFadeOutAlpha(float time, AlphaReport report) {
 Routine CoroutineHelper::coPingPongAlpha(engine::MonoBehaviour* host, float time, AlphaReport report) {
   while (true) {
     std::int64_t cycleFrame = Time::frameCount();
-    co_await engine::startCoroutine(*host, coFadeInAlpha(time, report));
-    co_await engine::startCoroutine(*host, coFadeOutAlpha(time, report));
+    engine::Coroutine fadeIn = engine::startCoroutine(*host, coFadeInAlpha(time, report));
+    co_await fadeIn;
+    engine::Coroutine fadeOut = engine::startCoroutine(*host, coFadeOutAlpha(time, report));
+    co_await fadeOut;
     // Fades of no length end at once; wait a frame so the loop cannot spin within one.
     if (Time::frameCount() == cycleFrame) co_await engine::nextFrame();
   }
