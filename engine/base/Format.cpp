@@ -187,15 +187,15 @@ std::string shortestRoundTrip(double value) {
   return std::string(buffer, result.ptr);
 }
 
-bool parseStandard(std::string_view spec, char& letter, int& precision, bool& hasPrecision) {
-  if (spec.empty() || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
-  if (spec.size() > 3) return false;
-  for (std::size_t i = 1; i < spec.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(spec[i]))) return false;
+bool parseStandard(std::string_view specifier, char& letter, int& precision, bool& hasPrecision) {
+  if (specifier.empty() || !std::isalpha(static_cast<unsigned char>(specifier[0]))) return false;
+  if (specifier.size() > 3) return false;
+  for (std::size_t i = 1; i < specifier.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(specifier[i]))) return false;
   }
-  letter = spec[0];
-  hasPrecision = spec.size() > 1;
-  precision = hasPrecision ? std::atoi(std::string(spec.substr(1)).c_str()) : 0;
+  letter = specifier[0];
+  hasPrecision = specifier.size() > 1;
+  precision = hasPrecision ? std::atoi(std::string(specifier.substr(1)).c_str()) : 0;
   return true;
 }
 
@@ -249,12 +249,12 @@ std::string formatStandard(Number number, char letter, int precision, bool hasPr
   }
 }
 
-std::vector<std::string_view> splitSections(std::string_view spec) {
+std::vector<std::string_view> splitSections(std::string_view specifier) {
   std::vector<std::string_view> sections;
   std::size_t start = 0;
   char quote = 0;
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    char c = spec[i];
+  for (std::size_t i = 0; i < specifier.size(); ++i) {
+    char c = specifier[i];
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '\\') {
@@ -262,11 +262,11 @@ std::vector<std::string_view> splitSections(std::string_view spec) {
     } else if (c == '\'' || c == '"') {
       quote = c;
     } else if (c == ';') {
-      sections.push_back(spec.substr(start, i - start));
+      sections.push_back(specifier.substr(start, i - start));
       start = i + 1;
     }
   }
-  sections.push_back(spec.substr(start));
+  sections.push_back(specifier.substr(start));
   return sections;
 }
 
@@ -391,8 +391,8 @@ std::string formatCustomSection(Decimal d, int sourcePrecision, bool integral, s
   return out;
 }
 
-std::string formatCustom(Number number, std::string_view spec, const Culture& culture) {
-  std::vector<std::string_view> sections = splitSections(spec);
+std::string formatCustom(Number number, std::string_view specifier, const Culture& culture) {
+  std::vector<std::string_view> sections = splitSections(specifier);
   if (sections.size() > 3) badFormat();
   bool negative = number.value.negative && !number.value.isZero();
   bool roundedToZero = false;
@@ -455,18 +455,18 @@ std::string formatFloatingSpecial(double value, const Culture& culture) {
 
 }  // namespace
 
-std::string formatValue(const FormatArg& arg, std::string_view spec, const Culture& culture) {
+std::string formatValue(const FormatArg& arg, std::string_view specifier, const Culture& culture) {
   const FormatArg::Value& value = arg.value();
   if (std::holds_alternative<std::monostate>(value)) return {};
   if (auto* v = std::get_if<bool>(&value)) return *v ? "True" : "False";
   if (auto* v = std::get_if<std::string>(&value)) return *v;
   if (auto* v = std::get_if<DateTime>(&value)) {
-    return v->toString(spec.empty() ? std::string_view("MM/dd/yyyy HH:mm:ss") : spec);
+    return v->toString(specifier.empty() ? std::string_view("MM/dd/yyyy HH:mm:ss") : specifier);
   }
   if (auto* v = std::get_if<TimeSpan>(&value)) {
-    if (spec.empty() || spec == "c" || spec == "t" || spec == "T") return v->toString();
+    if (specifier.empty() || specifier == "c" || specifier == "t" || specifier == "T") return v->toString();
     try {
-      return v->toString(spec);
+      return v->toString(specifier);
     } catch (const std::invalid_argument&) {
       badFormat();
     }
@@ -479,11 +479,11 @@ std::string formatValue(const FormatArg& arg, std::string_view spec, const Cultu
 
   Number number;
   toNumber(value, number);
-  if (spec.empty()) return formatStandard(std::move(number), 'G', 0, false, culture);
+  if (specifier.empty()) return formatStandard(std::move(number), 'G', 0, false, culture);
   char letter;
   int precision;
   bool hasPrecision;
-  if (parseStandard(spec, letter, precision, hasPrecision)) {
+  if (parseStandard(specifier, letter, precision, hasPrecision)) {
     if (std::toupper(static_cast<unsigned char>(letter)) == 'R') {
       if (!isFloating) return formatStandard(std::move(number), 'G', 0, false, culture);
       std::string text = std::holds_alternative<float>(value)
@@ -500,7 +500,7 @@ std::string formatValue(const FormatArg& arg, std::string_view spec, const Cultu
     }
     return formatStandard(std::move(number), letter, precision, hasPrecision, culture);
   }
-  return formatCustom(std::move(number), spec, culture);
+  return formatCustom(std::move(number), specifier, culture);
 }
 
 std::string format(std::string_view composite, std::span<const FormatArg> args, const Culture& culture) {
