@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/DataStructures/Errors.h"
+#include "framework/core/DataStructures/NodeChain.h"
 
 namespace Tamlib::DataStructures {
 
@@ -121,11 +122,7 @@ class CustomLinkedList {
   }
 
   void Clear() {
-    while (first) {
-      Node* next = first->Next;
-      delete first;
-      first = next;
-    }
+    detail::deleteChain(first);
     last = nullptr;
     count = 0;
   }
@@ -142,22 +139,7 @@ class CustomLinkedList {
   Node* First() const { return first; }
   Node* Last() const { return last; }
 
-  class Iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    explicit Iterator(Node* node) : m_node(node) {}
-    T& operator*() const { return m_node->Item; }
-    Iterator& operator++() {
-      m_node = m_node->Next;
-      return *this;
-    }
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    Node* m_node;
-  };
+  using Iterator = detail::NodeIterator<Node>;
   Iterator begin() const { return Iterator(first); }
   Iterator end() const { return Iterator(nullptr); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/DataStructures/Errors.h"
+#include "framework/core/DataStructures/NodeChain.h"
 
 namespace Tamlib::DataStructures {
 
@@ -59,23 +60,10 @@ class CustomQueue {
     return front->Item;
   }
 
-  std::string ToString() const {
-    std::string text;
-    for (Node* node = front; node; node = node->Next) text += detail::textOf(node->Item);
-    return text;
-  }
-  std::vector<T> ToArray() const {
-    std::vector<T> items;
-    items.reserve(static_cast<std::size_t>(count));
-    for (Node* node = front; node; node = node->Next) items.push_back(node->Item);
-    return items;
-  }
+  std::string ToString() const { return detail::chainText(front); }
+  std::vector<T> ToArray() const { return detail::chainToArray(front, count); }
   void Clear() {
-    while (front) {
-      Node* next = front->Next;
-      delete front;
-      front = next;
-    }
+    detail::deleteChain(front);
     back = nullptr;
     count = 0;
   }
@@ -85,22 +73,7 @@ class CustomQueue {
     return copy;
   }
 
-  class Iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    explicit Iterator(Node* node) : m_node(node) {}
-    T& operator*() const { return m_node->Item; }
-    Iterator& operator++() {
-      m_node = m_node->Next;
-      return *this;
-    }
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    Node* m_node;
-  };
+  using Iterator = detail::NodeIterator<Node>;
   Iterator begin() const { return Iterator(front); }
   Iterator end() const { return Iterator(nullptr); }
 
