@@ -27,6 +27,7 @@ Template::Template(std::string resourcePath, Builder builder)
 
 GameObject* Template::instantiate(Transform* parent, bool worldPositionStays) const {
   GameObject* copy = GameObject::create(m_name);
+  copy->setTemplatePath(m_path);
   try {
     if (m_builder) m_builder(*copy);
   } catch (const std::exception& error) {
@@ -47,6 +48,17 @@ bool Templates::add(std::string resourcePath, Template::Builder builder) {
   auto made = std::make_shared<const Template>(resourcePath, std::move(builder));
   templates.emplace(std::move(resourcePath), std::move(made));
   return true;
+}
+
+GameObject* Templates::copy(const GameObject& source, Transform* parent, bool worldPositionStays) {
+  std::shared_ptr<const Template> origin = find(source.templatePath());
+  if (!origin) {
+    Log::error("Can't copy " + source.name() + ": it was not built from a registered template");
+    return nullptr;
+  }
+  GameObject* copy = origin->instantiate(parent, worldPositionStays);
+  if (copy) copy->setName(source.name());
+  return copy;
 }
 
 bool Templates::remove(std::string_view resourcePath) {

@@ -45,6 +45,9 @@ class Templates {
   static bool remove(std::string_view resourcePath);
   // The template at that path, or null.
   static std::shared_ptr<const Template> find(std::string_view resourcePath);
+  // A copy of an object built from a template, made by building that template again and
+  // giving it the source's name; null (logged) for an object made in code.
+  static GameObject* copy(const GameObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
 };
 
 // The part of a resource path after its last '/': the whole path when it has none.

@@ -35,6 +35,9 @@ class GameObject final : public Object {
   bool compareTag(std::string_view tag) const { return m_tag == tag; }
   int layer() const { return m_layer; }
   void setLayer(int layer) { m_layer = layer; }
+  // The resource path of the template the object was built from; "" for one made in code.
+  const std::string& templatePath() const { return m_templatePath; }
+  void setTemplatePath(std::string path) { m_templatePath = std::move(path); }
   // The scene the object's root is in.
   Scene* scene() const;
   // True from a destroy request until the object is gone.
@@ -88,6 +91,7 @@ class GameObject final : public Object {
   std::vector<Component*> m_components;  // owned; the transform is the first
   Scene* m_scene = nullptr;              // set on roots only
   std::string m_tag{Untagged};
+  std::string m_templatePath;
   int m_layer = 0;
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;
