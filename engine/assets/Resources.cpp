@@ -50,9 +50,11 @@ bool isUnder(std::string_view resourcePath, std::string_view folder) {
 
 const std::filesystem::path& Resources::assetsRoot() {
   State& s = state();
-  if (!s.root) s.root = std::filesystem::path(HARBOUR_ASSETS_DIR);
+  if (!s.root) s.root = builtInAssetsRoot();
   return *s.root;
 }
+
+std::filesystem::path Resources::builtInAssetsRoot() { return HARBOUR_ASSETS_DIR; }
 
 void Resources::setAssetsRoot(std::filesystem::path root) {
   State& s = state();

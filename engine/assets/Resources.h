@@ -31,6 +31,8 @@ namespace engine {
 class Resources {
  public:
   static const std::filesystem::path& assetsRoot();
+  // The assets folder built into the program: the repository's assets/.
+  static std::filesystem::path builtInAssetsRoot();
   // Sets the assets folder (the `--assets` option, tests). Assets already handed out stay
   // valid, but later lookups read the new folder.
   static void setAssetsRoot(std::filesystem::path root);

@@ -16,4 +16,6 @@ TempDir::~TempDir() {
   if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
 }
 
+std::filesystem::path fixturesDir() { return HARBOUR_TEST_FIXTURES_DIR; }
+
 }  // namespace testing_support

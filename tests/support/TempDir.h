@@ -19,6 +19,6 @@ class TempDir {
 };
 
 // The folder of the small fixture data set under tests/fixtures.
-inline std::filesystem::path fixturesDir() { return HARBOUR_TEST_FIXTURES_DIR; }
+std::filesystem::path fixturesDir();
 
 }  // namespace testing_support

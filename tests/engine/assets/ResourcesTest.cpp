@@ -46,7 +46,7 @@ class ResourcesTest : public testing::Test {
   void TearDown() override {
     while (engine::Resources::completeNextRequest()) {
     }
-    engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR);
+    engine::Resources::setAssetsRoot(engine::Resources::builtInAssetsRoot());
   }
   testing_support::TempDir dir;
 };

@@ -79,7 +79,7 @@ class TableTest : public testing::Test {
   void TearDown() override {
     while (engine::Resources::completeNextRequest()) {
     }
-    engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR);
+    engine::Resources::setAssetsRoot(engine::Resources::builtInAssetsRoot());
   }
   void put(const std::string& resourcePath, const std::string& text) {
     std::filesystem::path file = dir.path() / (resourcePath + ".json");

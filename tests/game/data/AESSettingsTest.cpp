@@ -62,7 +62,7 @@ TEST(AESSettings, TheInstanceComesFromTheSettingsFolderAndAnEmptyTablePairReadsP
   table.load("Table/PlainTable", settings.table().iv, settings.table().key);
   EXPECT_TRUE(table.existRow(3));
   EXPECT_EQ(log.text().find(key), std::string::npos);
-  engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR);
+  engine::Resources::setAssetsRoot(engine::Resources::builtInAssetsRoot());
 }
 
 }  // namespace

@@ -23,12 +23,12 @@ class ShippedSettings : public ::testing::Test {
  protected:
   void SetUp() override {
     m_previousRoot = engine::Resources::assetsRoot();
-    engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR);
+    engine::Resources::setAssetsRoot(engine::Resources::builtInAssetsRoot());
   }
   void TearDown() override { engine::Resources::setAssetsRoot(m_previousRoot); }
 
   static nlohmann::json readJson(const std::string& relative) {
-    std::ifstream file(std::filesystem::path(HARBOUR_ASSETS_DIR) / relative);
+    std::ifstream file(engine::Resources::builtInAssetsRoot() / relative);
     EXPECT_TRUE(file) << relative;
     return file ? nlohmann::json::parse(file) : nlohmann::json();
   }

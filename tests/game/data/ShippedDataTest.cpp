@@ -108,7 +108,7 @@ struct Shipped {
 
   Shipped() {
     const std::filesystem::path previousRoot = engine::Resources::assetsRoot();
-    engine::Resources::setAssetsRoot(HARBOUR_ASSETS_DIR);
+    engine::Resources::setAssetsRoot(engine::Resources::builtInAssetsRoot());
     engine::LogCapture capture;
     add("Config", config);
     add("String", strings);
@@ -230,7 +230,7 @@ TEST(ShippedData, EveryTableLoadsEveryRowThroughItsRowClass) {
   EXPECT_EQ(data.all.size(), 36u);
   EXPECT_EQ(data.loadLog, "") << "unknown keys, bad values or duplicate ids";
   for (const auto& [name, table] : data.all) {
-    std::ifstream file(std::filesystem::path(HARBOUR_ASSETS_DIR) / "Table" / (name + "Table.json"));
+    std::ifstream file(engine::Resources::builtInAssetsRoot() / "Table" / (name + "Table.json"));
     ASSERT_TRUE(file) << name;
     nlohmann::json rows = nlohmann::json::parse(file);
     EXPECT_GT(table->rowCount(), 0) << name;
