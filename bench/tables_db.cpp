@@ -18,7 +18,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 #include "framework/data/DatabaseManagerBase.h"
 #include "framework/data/Table.h"
 #include "framework/data/TableManager.h"

@@ -7,10 +7,10 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/base/BigInteger.h"
-#include "framework/core/AES.h"
-#include "framework/core/BigIntHelper.h"
-#include "framework/core/EventManager.h"
-#include "framework/core/EventManagerEx.h"
+#include "framework/core/codec/AES.h"
+#include "framework/core/maths/BigIntHelper.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/EventManagerEx.h"
 
 namespace {
 

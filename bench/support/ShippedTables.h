@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/base/Base64.h"
-#include "game/data/GameTableManager.h"
+#include "game/data/tables/GameTableManager.h"
 
 namespace bench {
 

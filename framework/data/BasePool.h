@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/core/DisposableBehaviour.h"
+#include "framework/core/singletons/DisposableBehaviour.h"
 
 namespace Tamlib {
 

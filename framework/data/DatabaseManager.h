@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/data/DatabaseManagerBase.h"
 
 namespace Tamlib::Database {

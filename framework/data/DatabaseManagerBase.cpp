@@ -9,7 +9,7 @@
 #include "engine/assets/Files.h"
 #include "engine/assets/PlayerPrefs.h"
 #include "engine/base/Log.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 
 namespace Tamlib::Database {
 

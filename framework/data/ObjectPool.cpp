@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

@@ -8,7 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/objects/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "framework/core/DisposableBehaviour.h"
+#include "framework/core/singletons/DisposableBehaviour.h"
 #include "framework/data/BasePool.h"
 #include "framework/data/UUID.h"
 

@@ -9,7 +9,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/data/BasePool.h"
 #include "framework/data/ObjectPool.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/ScriptableObjectSingleton.h"
+#include "framework/core/singletons/ScriptableObjectSingleton.h"
 
 // The pools the game pool manager creates before those of the ObjectPool table, as a settings
 // asset in the "Settings" folder.

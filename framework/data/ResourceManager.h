@@ -14,7 +14,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Tamlib {
 

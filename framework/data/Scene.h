@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/objects/Ref.h"
-#include "framework/core/DisposableBehaviour.h"
-#include "framework/core/StateMachine.h"
+#include "framework/core/singletons/DisposableBehaviour.h"
+#include "framework/core/state/StateMachine.h"
 #include "framework/data/UIScene.h"
 
 namespace Tamlib {

@@ -11,7 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/objects/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/data/LoadSceneData.h"
 #include "framework/data/Scene.h"
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ResourceRequest.h"
-#include "framework/core/NonMonoSingleton.h"
+#include "framework/core/singletons/NonMonoSingleton.h"
 #include "framework/data/ITable.h"
 
 namespace Tamlib {

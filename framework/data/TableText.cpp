@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 
 namespace Tamlib::TableText {
 

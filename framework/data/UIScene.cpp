@@ -1,7 +1,7 @@
 #include "framework/data/UIScene.h"
 
 #include "engine/base/Color.h"
-#include "framework/core/CanvasHelper.h"
+#include "framework/core/helpers/CanvasHelper.h"
 
 namespace Tamlib {
 

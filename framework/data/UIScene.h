@@ -2,7 +2,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"
-#include "framework/core/DisposableBehaviour.h"
+#include "framework/core/singletons/DisposableBehaviour.h"
 
 namespace Tamlib {
 

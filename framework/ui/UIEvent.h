@@ -5,7 +5,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "framework/core/StateFunction.h"
+#include "framework/core/state/StateFunction.h"
 
 namespace Tamlib::UIEvent {
 

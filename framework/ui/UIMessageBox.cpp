@@ -1,6 +1,6 @@
 #include "framework/ui/UIMessageBox.h"
 
-#include "framework/core/CanvasHelper.h"
+#include "framework/core/helpers/CanvasHelper.h"
 
 namespace Tamlib {
 

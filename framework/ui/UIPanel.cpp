@@ -1,6 +1,6 @@
 #include "framework/ui/UIPanel.h"
 
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

@@ -5,7 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/core/DisposableBehaviour.h"
+#include "framework/core/singletons/DisposableBehaviour.h"
 
 namespace Tamlib {
 

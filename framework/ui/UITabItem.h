@@ -5,7 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/DisposableBehaviour.h"
+#include "framework/core/singletons/DisposableBehaviour.h"
 #include "framework/ui/UITab.h"
 
 namespace Tamlib {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/DisposableBehaviour.h"
+#include "framework/core/singletons/DisposableBehaviour.h"
 #include "framework/ui/UIEvent.h"
 #include "framework/ui/UIWindowEventQueue.h"
 

@@ -1,6 +1,6 @@
 #include "framework/ui/UIWindowQueue.h"
 
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

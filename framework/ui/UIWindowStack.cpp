@@ -5,7 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "framework/core/CanvasHelper.h"
+#include "framework/core/helpers/CanvasHelper.h"
 
 namespace Tamlib {
 

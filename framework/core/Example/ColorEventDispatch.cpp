@@ -5,9 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/motion/MeshRenderer.h"
-#include "framework/core/EventManager.h"
-#include "framework/core/EventManagerEx.h"
-#include "framework/core/ExampleEventArgs.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/EventManagerEx.h"
+#include "framework/core/Example/ExampleEventArgs.h"
 
 namespace Tamlib::Events::Example {
 

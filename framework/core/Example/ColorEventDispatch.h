@@ -5,7 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/objects/MonoBehaviour.h"
-#include "framework/core/BaseEventArgs.h"
+#include "framework/core/events/BaseEventArgs.h"
 
 namespace Tamlib::Events::Example {
 

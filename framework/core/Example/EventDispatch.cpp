@@ -5,8 +5,8 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Camera.h"
-#include "framework/core/EventManager.h"
-#include "framework/core/EventManagerEx.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/EventManagerEx.h"
 
 namespace Tamlib::Events::Example {
 

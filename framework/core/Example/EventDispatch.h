@@ -3,7 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Ref.h"
-#include "framework/core/ExampleEventArgs.h"
+#include "framework/core/Example/ExampleEventArgs.h"
 
 namespace Tamlib::Events::Example {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/motion/MeshRenderer.h"
 #include "engine/runtime/Input.h"
-#include "framework/core/EventManager.h"
+#include "framework/core/events/EventManager.h"
 
 namespace Tamlib::Events::Example {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/objects/MonoBehaviour.h"
-#include "framework/core/ExampleEventArgs.h"
+#include "framework/core/Example/ExampleEventArgs.h"
 
 namespace Tamlib::Events::Example {
 

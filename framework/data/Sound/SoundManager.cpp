@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioTween.h"
 #include "engine/objects/GameObject.h"
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

@@ -7,7 +7,7 @@
 
 #include "engine/objects/Transform.h"
 #include "engine/runtime/Routine.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/data/Sound/Speaker.h"
 
 namespace Tamlib {

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/ui/Loading/UILoading.h"
 
 namespace Tamlib::Loading {

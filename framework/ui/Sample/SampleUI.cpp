@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 #include "framework/ui/Sample/UISampleEvents.h"
 
 namespace Tamlib::UIEvent::Sample {

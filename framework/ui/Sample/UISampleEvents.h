@@ -3,8 +3,8 @@
 #include "engine/base/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/core/UpdateLerpValue.h"
-#include "framework/core/UpdateLerpVector3.h"
+#include "framework/core/state/UpdateLerpValue.h"
+#include "framework/core/state/UpdateLerpVector3.h"
 #include "framework/ui/UIEvent.h"
 
 // The worked example of window events: a fade, a zoom and a delay, stepped on unscaled time.

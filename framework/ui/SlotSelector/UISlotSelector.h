@@ -9,8 +9,8 @@
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/objects/MonoBehaviour.h"
-#include "framework/core/StateFunction.h"
-#include "framework/core/UpdateTimer.h"
+#include "framework/core/state/StateFunction.h"
+#include "framework/core/state/UpdateTimer.h"
 #include "framework/ui/SlotSelector/UISlotSelectorNodeItem.h"
 #include "framework/ui/SlotSelector/UISlotSelectorNodeItemBuffer.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Time.h"
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

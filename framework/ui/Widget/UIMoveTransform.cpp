@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/ui/Graphic.h"
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

@@ -6,7 +6,7 @@
 #include "engine/motion/AnimationCurve.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Graphic.h"
-#include "framework/core/Mover.h"
+#include "framework/core/motion/Mover.h"
 #include "framework/ui/UIPanel.h"
 
 namespace Tamlib {

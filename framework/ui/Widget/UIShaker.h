@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/objects/MonoBehaviour.h"
-#include "framework/core/ObjectShaker.h"
+#include "framework/core/motion/ObjectShaker.h"
 
 namespace Tamlib {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

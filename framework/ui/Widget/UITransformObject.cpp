@@ -6,8 +6,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/CanvasHelper.h"
-#include "framework/core/CoroutineHelper.h"
+#include "framework/core/helpers/CanvasHelper.h"
+#include "framework/core/state/CoroutineHelper.h"
 
 namespace Tamlib {
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/CaseName.h"
+
 namespace engine {
 namespace {
 
@@ -47,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{0.25, "#.##", "", ".25"}, NumberCase{-0.001, "0.##", "", "0"}, NumberCase{-1.5, "0.#", "", "-1.5"},
         NumberCase{1234567, "#,##0,", "", "1,235"}, NumberCase{0.5, "0%", "", "50%"},
         NumberCase{12, "0' pcs'", "", "12 pcs"}, NumberCase{-5, "0;(0)", "", "(5)"}, NumberCase{0, "0;(0);zero", "", "zero"},
-        NumberCase{1234, "00-00", "", "12-34"}, NumberCase{true, "", "", "True"}));
+        NumberCase{1234, "00-00", "", "12-34"}, NumberCase{true, "", "", "True"}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) {
+      return testing_support::caseName(info.index, std::string(info.param.format) + " " + info.param.expected);
+    });
 
 TEST(CompositeFormat, PlacesArgumentsWithFormatsAndAlignment) {
   CultureScope culture("en-US");

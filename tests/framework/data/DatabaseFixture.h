@@ -11,7 +11,7 @@
 #include "engine/base/BigInteger.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/OrderedMap.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 #include "framework/data/DatabaseManagerBase.h"
 #include "tests/support/TempDir.h"
 

@@ -89,7 +89,18 @@ TEST_P(FailedSave, LeavesThePreviousFileAndTheRecordInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(EachFileStep, FailedSave,
                          testing::Values(Fault::Open, Fault::Write, Fault::ZeroWrite, Fault::Fsync, Fault::Close,
-                                         Fault::Rename));
+                                         Fault::Rename),
+                         [](const testing::TestParamInfo<Fault>& info) -> std::string {
+                           switch (info.param) {
+                             case Fault::Open: return "Open";
+                             case Fault::Write: return "Write";
+                             case Fault::ZeroWrite: return "ZeroWrite";
+                             case Fault::Fsync: return "Fsync";
+                             case Fault::Close: return "Close";
+                             case Fault::Rename: return "Rename";
+                             default: return "Other" + std::to_string(info.index);
+                           }
+                         });
 
 TEST_F(DatabaseTest, ACrashBeforeTheRenameLeavesTheOldFileReadable) {
   {

@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Runtime.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 #include "tests/framework/data/TableFixture.h"
 
 namespace {

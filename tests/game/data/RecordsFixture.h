@@ -11,12 +11,12 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/services/ClockSource.h"
-#include "framework/core/BaseEventArgs.h"
-#include "framework/core/EventKey.h"
-#include "game/data/DBHelper.h"
-#include "game/data/EventKeys.h"
-#include "game/data/GameDatabaseManager.h"
-#include "game/data/eDB.h"
+#include "framework/core/events/BaseEventArgs.h"
+#include "framework/core/events/EventKey.h"
+#include "game/data/records/DBHelper.h"
+#include "game/data/events/EventKeys.h"
+#include "game/data/records/GameDatabaseManager.h"
+#include "game/data/kinds/eDB.h"
 #include "tests/support/TempDir.h"
 
 namespace records_test {

@@ -1,5 +1,0 @@
-#include "game/data/GameBasePool.h"
-
-#include "framework/data/GamePoolManager.h"
-
-void GameBasePool::pushPool() { Tamlib::GamePoolManager::pushOrDestroy(this); }

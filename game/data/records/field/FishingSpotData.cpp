@@ -1,0 +1,23 @@
+#include "game/data/records/field/FishingSpotData.h"
+
+#include "engine/base/Log.h"
+#include "game/data/tables/FishingSpotTable.h"
+#include "game/data/records/RecordTables.h"
+
+void FishingSpotData::startBuildSchedule() { startBuildSchedule(recordClockNow()); }
+
+void FishingSpotData::startBuildSchedule(engine::DateTime startTime) {
+  const FishingSpotRow* row = recordRow<FishingSpotRow>(eTable::FishingSpot, fishingSpotId);
+  if (!row) return;
+  m_schedule.startBuild(buildStartTime, coolTime, startTime, row->buildCoolTime());
+}
+
+void FishingSpotData::reduceBuildTime() {
+  const FishingSpotRow* row = recordRow<FishingSpotRow>(eTable::FishingSpot, fishingSpotId);
+  if (!row) return;
+  m_schedule.reduceBuild(coolTime, row->buildReduceTime());
+}
+
+void FishingSpotData::deserializeDone() {
+  if (buildStartTime) startBuildSchedule(*buildStartTime);
+}

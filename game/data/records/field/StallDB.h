@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/data/records/GameDatabase.h"
+#include "game/data/records/RecordMaps.h"
+#include "game/data/records/field/StallData.h"
+
+enum class eManagerAbility;
+
+// The market stalls bought in the harbour, by Stall row id.
+class StallDB : public GameDatabase {
+ public:
+  const EntryMap<int, StallData>& datas() const { return m_datas; }
+
+  StallData* get(int stallId) const { return findEntry(m_datas, stallId); }
+  // A new stall at price level 1 and its first sale-time level, unless it has an entry.
+  void add(int stallId);
+  // Drops every running build and every entry.
+  void clear();
+  // The bonus of `type` of the manager in the stall's slot; 0 without one.
+  float getAbility(eManagerAbility type, int stallId) const;
+  // Customers per minute that the activated stalls add; 2 when that is 0.
+  int getCustomerCount() const;
+  int getActivateCount() const;
+
+  void initialize(std::string dbName, Tamlib::Database::SaveAction onSave,
+                  Tamlib::Database::DeserializeDoneAction& onDone) override;
+
+  template <class Visitor>
+  void describe(Visitor& v) {
+    v("datas", m_datas);
+    GameDatabase::describe(v);
+  }
+
+ protected:
+  void onDeserializeDone() override;
+
+ private:
+  EntryMap<int, StallData> m_datas;
+};

@@ -1,0 +1,28 @@
+#include "game/data/records/player/ManagerData.h"
+
+#include <algorithm>
+
+#include "game/data/tables/ManagerAbilityTable.h"
+#include "game/data/events/RecordEvents.h"
+#include "game/data/records/RecordTables.h"
+#include "game/data/kinds/SaturatingInt.h"
+
+void ManagerData::changeAmount(std::int64_t value) {
+  m_amount = saturateToInt(value);
+  RecordEvents::notifyMark(eUINotifyMarkEvent::Manager);
+}
+
+void ManagerData::setAmount(int value) { changeAmount(value); }
+
+void ManagerData::increaseAmount(int value) { changeAmount(std::int64_t{m_amount} + value); }
+
+void ManagerData::decreaseAmount(int value) {
+  changeAmount(std::max<std::int64_t>(std::int64_t{m_amount} - value, 0));
+}
+
+bool ManagerData::canDecreaseAmount(int value) const { return std::int64_t{m_amount} - value >= 0; }
+
+bool ManagerData::isMaxLevel() const {
+  const ManagerAbilityRow* row = recordRow<ManagerAbilityRow>(eTable::ManagerAbility, managerAbilityId);
+  return !row || row->nextId() == 0;
+}

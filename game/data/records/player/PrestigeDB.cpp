@@ -1,0 +1,19 @@
+#include "game/data/records/player/PrestigeDB.h"
+
+#include <algorithm>
+
+#include "game/data/records/RecordTables.h"
+
+void PrestigeDB::add(int prestigeId) {
+  if (!contains(prestigeId)) m_prestigeIds.push_back(prestigeId);
+}
+
+bool PrestigeDB::contains(int prestigeId) const {
+  return std::find(m_prestigeIds.begin(), m_prestigeIds.end(), prestigeId) != m_prestigeIds.end();
+}
+
+void PrestigeDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,
+                            Tamlib::Database::DeserializeDoneAction& onDone) {
+  GameDatabase::initialize(std::move(dbName), std::move(onSave), onDone);
+  add(recordConfigInt(eConfig::DefaultPrestigeId));
+}

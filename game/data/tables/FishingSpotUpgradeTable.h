@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/BigInteger.h"
+#include "framework/data/Table.h"
+#include "framework/data/TableRow.h"
+#include "game/data/kinds/eUpgradeValue.h"
+
+// A curve segment of a fishing spot's ship transport level: value =
+// upgradeVolume x (1 + riseRate) ^ (level - minLevel).
+class FishingSpotUpgradeRow : public Tamlib::TableRow {
+ public:
+  int fishingSpotId() const { return m_fishingSpotId; }
+  eUpgradeValue category() const { return m_category; }
+  int minLevel() const { return m_minLevel; }
+  int maxLevel() const { return m_maxLevel; }
+  float riseRate() const { return m_riseRate; }
+  const BigInteger& upgradeVolume() const { return m_upgradeVolume; }
+
+  template <class Visitor>
+  void describe(Visitor& v) {
+    Tamlib::TableRow::describe(v);
+    v("fishingSpotId", m_fishingSpotId);
+    v("category", m_category);
+    v("minLevel", m_minLevel);
+    v("maxLevel", m_maxLevel);
+    v("riseRate", m_riseRate);
+    v("upgradeVolume", m_upgradeVolume);
+  }
+
+ private:
+  int m_fishingSpotId = 0;     // the FishingSpot row
+  eUpgradeValue m_category{};  // Cost (gold of the next level) or Volume (the amount)
+  int m_minLevel = 0;          // first level of the segment
+  int m_maxLevel = 0;          // last level of the segment, inclusive; 0: no upper end
+  float m_riseRate = 0.0f;     // growth per level
+  BigInteger m_upgradeVolume;  // value at minLevel
+};
+
+class FishingSpotUpgradeTable : public Tamlib::Table<FishingSpotUpgradeRow> {};

@@ -1,7 +1,0 @@
-#include "game/screens/UIGameLayoutGroupItem.h"
-
-#include "framework/data/GamePoolManager.h"
-
-void UIGameLayoutGroupItem::pushPool() {
-  if (Tamlib::GamePoolManager::isInstantiated()) Tamlib::GamePoolManager::instance()->push(this);
-}

@@ -1,0 +1,81 @@
+#include "game/data/text/TimeHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+TEST(TimeHelperTest, FormatsSecondsAsSpans) {
+  struct Case {
+    float seconds;
+    const char* hhmmss;
+    const char* hhmm;
+    const char* mmss;
+    const char* mmss00;
+  };
+  const Case cases[] = {
+      {0.5f, "0:00:00", "0:00", "0:00", "00:00"},
+      {0.0f, "0:00:00", "0:00", "0:00", "00:00"},
+      {-5.0f, "0:00:00", "0:00", "0:00", "00:00"},
+      {1.0f, "0:00:01", "0:00", "0:01", "00:01"},
+      {65.0f, "0:01:05", "0:01", "1:05", "01:05"},
+      {59.9996f, "0:01:00", "0:01", "1:00", "01:00"},  // rounded to the millisecond
+      {3725.0f, "1:02:05", "1:02", "62:05", "62:05"},
+      {6000.0f, "1:40:00", "1:40", "100:00", "100:00"},
+      {90000.0f, "25:00:00", "25:00", "1500:00", "1500:00"},
+      {nan, "0:00:00", "0:00", "0:00", "00:00"},
+      {inf, "0:00:00", "0:00", "0:00", "00:00"},
+      {-inf, "0:00:00", "0:00", "0:00", "00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(TimeHelper::timeSpan_HHMMSS(c.seconds), c.hhmmss);
+    EXPECT_EQ(TimeHelper::timeSpan_HHMM(c.seconds), c.hhmm);
+    EXPECT_EQ(TimeHelper::timeSpan_MMSS(c.seconds), c.mmss);
+    EXPECT_EQ(TimeHelper::timeSpan_MMSS_00(c.seconds), c.mmss00);
+  }
+}
+
+TEST(TimeHelperTest, FormatsSpans) {
+  engine::TimeSpan dayAndABit(1, 2, 3, 4);
+  EXPECT_EQ(TimeHelper::timeSpan_HHMMSS(dayAndABit), "26:03:04");
+  EXPECT_EQ(TimeHelper::timeSpan_HHMM(dayAndABit), "26:03");
+  EXPECT_EQ(TimeHelper::timeSpan_MMSS(dayAndABit), "1563:04");
+
+  struct Case {
+    engine::TimeSpan span;
+    const char* ddhh;
+  };
+  const Case cases[] = {
+      {engine::TimeSpan(24, 0, 0), "1 D 0 H"},
+      {engine::TimeSpan(23, 59, 0), "23 H"},
+      {engine::TimeSpan(1, 5, 0, 0), "1 D 5 H"},
+      {engine::TimeSpan(7, 30, 0), "7 H"},
+      {engine::TimeSpan(0), "0 H"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TimeHelper::timeSpan_DDHH(c.span), c.ddhh);
+}
+
+TEST(TimeHelperTest, CountsSecondsToATarget) {
+  engine::DateTime now(2024, 3, 1, 12, 0, 0);
+  EXPECT_FLOAT_EQ(TimeHelper::getRemainSecond(now, now.addSeconds(90)), 90.0f);
+  EXPECT_FLOAT_EQ(TimeHelper::getRemainSecond(now, now.addSeconds(-1)), -1.0f);
+  EXPECT_FALSE(TimeHelper::isPassedTime(now, now));
+  EXPECT_TRUE(TimeHelper::isPassedTime(now, now.addSeconds(-1)));
+
+  EXPECT_FLOAT_EQ(TimeHelper::getRemainSecond("2024-03-01 12:00:00", "2024-03-01 12:01:30"), 90.0f);
+  EXPECT_TRUE(TimeHelper::isPassedTime("2024-03-01 12:00:00", "2024-03-01 11:59:59"));
+  for (const char* broken : {"", "tomorrow", "2024-13-01"}) {
+    SCOPED_TRACE(broken);
+    EXPECT_EQ(TimeHelper::getRemainSecond("2024-03-01 12:00:00", broken), 0.0f);
+    EXPECT_EQ(TimeHelper::getRemainSecond(broken, "2024-03-01 12:00:00"), 0.0f);
+    EXPECT_FALSE(TimeHelper::isPassedTime(broken, "2020-01-01 00:00:00"));
+  }
+}
+
+}  // namespace
