@@ -35,6 +35,10 @@ class GameObject final : public Object {
   bool compareTag(std::string_view tag) const { return m_tag == tag; }
   int layer() const { return m_layer; }
   void setLayer(int layer) { m_layer = layer; }
+  // Marks an object that never moves (for static batching and baked lighting). Only state:
+  // nothing stops a static object from being moved.
+  bool isStatic() const { return m_isStatic; }
+  void setStatic(bool isStatic) { m_isStatic = isStatic; }
   // The resource path of the template the object was built from; "" for one made in code.
   const std::string& templatePath() const { return m_templatePath; }
   void setTemplatePath(std::string path) { m_templatePath = std::move(path); }
@@ -95,6 +99,7 @@ class GameObject final : public Object {
   int m_layer = 0;
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;
+  bool m_isStatic = false;
   bool m_destroyQueued = false;
   bool m_destroying = false;
 };

@@ -120,6 +120,11 @@ void Transform::detachChildren() {
   while (!m_children.empty()) m_children.back()->setParent(nullptr);
 }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::trs(m_localPosition, m_localRotation, m_localScale);
+  return m_parent ? m_parent->localToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::transformPoint(Vector3 point) const {
   Vector3 inParent = m_localPosition + m_localRotation * Vector3::scale(m_localScale, point);
   return m_parent ? m_parent->transformPoint(inParent) : inParent;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Matrix4x4.h"
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector3.h"
 #include "engine/objects/Component.h"
@@ -62,6 +63,8 @@ class Transform : public Component {
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
 
+  // Maps the object's local points to world points: transformPoint as a matrix.
+  Matrix4x4 localToWorldMatrix() const;
   Vector3 transformPoint(Vector3 point) const;
   Vector3 inverseTransformPoint(Vector3 point) const;
   Vector3 transformDirection(Vector3 direction) const { return rotation() * direction; }

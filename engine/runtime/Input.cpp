@@ -35,8 +35,15 @@ bool contains(const std::vector<KeyCode>& keys, KeyCode key) {
 
 }  // namespace
 
-void Input::press(Vector2 screenPoint) { state().queuedPointer.push_back({PointerAction::Press, screenPoint}); }
-void Input::release(Vector2 screenPoint) { state().queuedPointer.push_back({PointerAction::Release, screenPoint}); }
+void Input::press(Vector2 screenPoint, int pointerId) {
+  state().queuedPointer.push_back({PointerAction::Press, screenPoint, pointerId});
+}
+void Input::move(Vector2 screenPoint, int pointerId) {
+  state().queuedPointer.push_back({PointerAction::Move, screenPoint, pointerId});
+}
+void Input::release(Vector2 screenPoint, int pointerId) {
+  state().queuedPointer.push_back({PointerAction::Release, screenPoint, pointerId});
+}
 void Input::tap(Vector2 screenPoint) {
   press(screenPoint);
   release(screenPoint);
@@ -66,11 +73,12 @@ void Input::beginFrame() {
   s.pointerUp = false;
   s.framePointer.swap(s.queuedPointer);
   for (const PointerEvent& event : s.framePointer) {
+    if (event.pointerId != 0) continue;
     s.pointerPosition = event.position;
     if (event.action == PointerAction::Press) {
       s.pointerDown = true;
       s.pointerHeld = true;
-    } else {
+    } else if (event.action == PointerAction::Release) {
       s.pointerUp = true;
       s.pointerHeld = false;
     }

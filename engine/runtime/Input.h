@@ -15,23 +15,27 @@ enum class KeyCode {
   F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
 
-enum class PointerAction { Press, Release };
+enum class PointerAction { Press, Move, Release };
 
-// One press or release of the pointer (a finger or the mouse) at a screen point.
+// One press, move or release of a pointer at a screen point. Pointer 0 is the mouse or the
+// first finger; a second finger held down beside it is pointer 1.
 struct PointerEvent {
   PointerAction action;
   Vector2 position;
+  int pointerId = 0;
 };
 
-// Taps and keys. Events are queued between frames (by the app's window or by tests) and
+// Pointers and keys. Events are queued between frames (by the app's window or by tests) and
 // become the current frame's input at the start of its input phase. The Android back key
-// is KeyCode::Escape.
+// is KeyCode::Escape. The mouse-button queries and mousePosition follow pointer 0 only;
+// every pointer's events are in pointerEvents.
 class Input {
  public:
-  // Queueing, for the next frame.
-  static void press(Vector2 screenPoint);
-  static void release(Vector2 screenPoint);
-  // A press and its release in the same frame.
+  // Queueing, for the next frame. A move of pointer 0 without a press is the mouse hovering.
+  static void press(Vector2 screenPoint, int pointerId = 0);
+  static void move(Vector2 screenPoint, int pointerId = 0);
+  static void release(Vector2 screenPoint, int pointerId = 0);
+  // A press and its release of pointer 0 in the same frame.
   static void tap(Vector2 screenPoint);
   static void pressKey(KeyCode key);
   static void releaseKey(KeyCode key);
@@ -43,7 +47,7 @@ class Input {
   static bool getKeyDown(KeyCode key);
   static bool getKey(KeyCode key);
   static bool getKeyUp(KeyCode key);
-  // Button 0 is the primary pointer; other buttons never read as pressed.
+  // Button 0 is pointer 0; other buttons never read as pressed.
   static bool getMouseButtonDown(int button);
   static bool getMouseButton(int button);
   static bool getMouseButtonUp(int button);

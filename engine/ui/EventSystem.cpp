@@ -184,6 +184,9 @@ bool EventSystem::tapButton(std::string_view name) {
 void EventSystem::processInput() {
   PointerState& state = pointer();
   for (const PointerEvent& event : Input::pointerEvents()) {
+    // Taps come from pointer 0's presses and releases; moves and other fingers are for
+    // drag readers such as the touch camera.
+    if (event.pointerId != 0 || event.action == PointerAction::Move) continue;
     Graphic* target = raycast(event.position);
     Component* clickable = target ? handlerOf<PointerClickHandler>(*target->gameObject()) : nullptr;
     PointerEventData data{event.position, event.action == PointerAction::Press ? event.position : state.pressPosition, 0};

@@ -42,7 +42,7 @@ class PointerClickHandler {
 };
 
 // Routes the pointer to the UI. Each frame's input phase takes the frame's presses and
-// releases. A press picks the top-most raycast target under the point; the first enabled
+// releases of pointer 0 (moves and other pointers do not reach the UI). A press picks the top-most raycast target under the point; the first enabled
 // down handler at or above it gets the press, and the first click handler at or above it
 // is remembered. The release goes to the handler that got the press (as an up), and clicks
 // the remembered handler when the target under the release leads to the same one. Top-most follows drawing order:

@@ -78,6 +78,28 @@ TEST_F(RuntimeTest, QueuedInputBecomesTheNextFramesInput) {
   EXPECT_TRUE(Input::pointerEvents().empty());
 }
 
+TEST_F(RuntimeTest, MouseQueriesFollowPointerZeroWhileEveryPointerIsListed) {
+  auto* reader = GameObject::create("Reader")->addComponent<BackKeyReader>();
+  Input::move({5, 5});  // hovering
+  Input::press({30, 40}, 1);
+  Input::move({35, 45}, 1);
+  Runtime::step(0.1f);
+  EXPECT_TRUE(reader->seen.empty()) << "neither a hover nor a second finger presses the button";
+  EXPECT_EQ(Input::mousePosition(), Vector2(5, 5));
+  Input::press({10, 10});
+  Input::move({12, 14});
+  Input::release({50, 50}, 1);
+  Runtime::step(0.1f);
+  EXPECT_EQ(reader->seen, (std::vector<std::string>{"tap", "held"}));
+  EXPECT_EQ(Input::mousePosition(), Vector2(12, 14));
+  ASSERT_EQ(Input::pointerEvents().size(), 3u);
+  EXPECT_EQ(Input::pointerEvents()[1].action, PointerAction::Move);
+  EXPECT_EQ(Input::pointerEvents()[2].pointerId, 1);
+  reader->seen.clear();
+  Runtime::step(0.1f);
+  EXPECT_EQ(reader->seen, (std::vector<std::string>{"held"})) << "a move does not lift the button";
+}
+
 struct PauseListener : MonoBehaviour {
   std::vector<std::string> seen;
   void onApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }

@@ -124,6 +124,22 @@ TEST_F(EventSystemTest, PressAndReleaseMustLandOnTheSameButton) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(EventSystemTest, OnlyTheFirstPointersPressAndReleaseTap) {
+  Canvas* canvas = makeCanvas("Canvas");
+  makeButton(canvas->transform(), "Left", {-200.0f, 0.0f});
+  makeButton(canvas->transform(), "Right", {200.0f, 0.0f});
+  const Vector2 left = centre + Vector2(-200.0f, 0.0f), right = centre + Vector2(200.0f, 0.0f);
+  Input::press(left);
+  Input::move(right);  // a drag over the other button is no release there
+  Runtime::step(1.0f / 32.0f);
+  Input::press(right, 1);  // a second finger
+  Input::release(right, 1);
+  Input::move(left);
+  Input::release(left);
+  Runtime::step(1.0f / 32.0f);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Left"}));
+}
+
 TEST_F(EventSystemTest, NonInteractableButtonSwallowsTheTap) {
   Canvas* canvas = makeCanvas("Canvas");
   makeButton(canvas->transform(), "Below");
