@@ -29,6 +29,7 @@ struct RuntimeState {
   std::deque<Hook> hooks;
   Runtime::HookId nextHookId = 1;
   bool hooksRemoved = false;
+  std::vector<std::function<void()>> resetHooks;
 };
 
 RuntimeState& state() {
@@ -149,6 +150,8 @@ void Runtime::removeHook(HookId id) {
   }
 }
 
+void Runtime::addResetHook(std::function<void()> hook) { state().resetHooks.push_back(std::move(hook)); }
+
 void Runtime::shutdown() {
   World::sendApplicationQuit();
   RoutineRunner::reset();
@@ -163,6 +166,11 @@ void Runtime::reset() {
   state().phase = FramePhase::Idle;
   Input::reset();
   Application::reset();
+  // A copy of each: a reset hook may make another system install its own on first use.
+  for (std::size_t i = 0; i < state().resetHooks.size(); ++i) {
+    std::function<void()> hook = state().resetHooks[i];
+    hook();
+  }
 }
 
 }  // namespace engine

@@ -33,10 +33,15 @@ class Runtime {
   // added; removing one (also from inside a hook) takes effect at once.
   static HookId addHook(FramePhase phase, std::function<void()> hook);
   static void removeHook(HookId id);
+  // Work of a lower-level system that forgets its state when the engine is reset (running
+  // tweens, sounds): run by reset after the objects are gone, in the order added. Reset
+  // hooks stay for the life of the process.
+  static void addResetHook(std::function<void()> hook);
 
   // Sends onApplicationQuit and destroys every object (the end of the app).
   static void shutdown();
-  // A fresh engine: objects, routines, time, input, application state; hooks stay.
+  // A fresh engine: objects, routines, time, input, application state, then the reset
+  // hooks; frame hooks stay.
   static void reset();
 };
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/services/DeviceLocale.h"
-
 namespace engine {
 
 // The bridge to the phone's Java classes, as far as the game reaches through it. Handles are
-// released when they go out of scope. The only class known here is "java.util.Locale",
-// whose "getDefault" answers the device's default locale (DeviceLocale).
+// released when they go out of scope. Two classes are known here: "java.util.Locale",
+// whose "getDefault" answers the device's default locale (DeviceLocale), and
+// "java.lang.System", whose "exit" ends the app (Application::quit: the app's loop ends
+// after the current frame, and isQuitRequested records it).
 class AndroidBridge {
  public:
   class JavaObject {
@@ -21,14 +21,20 @@ class AndroidBridge {
 
    private:
     friend class AndroidBridge;
-    explicit JavaObject(Locale locale) : m_locale(std::move(locale)) {}
-    Locale m_locale;
+    JavaObject(std::string language, std::string country)
+        : m_language(std::move(language)), m_country(std::move(country)) {}
+    // A locale: the only kind of object the bridge hands out.
+    std::string m_language;
+    std::string m_country;
   };
 
   class JavaClass {
    public:
     // Calls a static method that returns an object; none stands for a null reference.
     std::optional<JavaObject> callStaticObject(std::string_view method) const;
+    // Calls a static method of one int argument that returns nothing. An unknown method
+    // throws std::runtime_error.
+    void callStatic(std::string_view method, int argument) const;
 
    private:
     friend class AndroidBridge;
@@ -43,6 +49,10 @@ class AndroidBridge {
   // bridge).
   static void setAvailable(bool available);
   static bool isAvailable();
+
+ private:
+  static constexpr std::string_view LocaleClassName = "java.util.Locale";
+  static constexpr std::string_view SystemClassName = "java.lang.System";
 };
 
 }  // namespace engine

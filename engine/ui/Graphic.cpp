@@ -23,9 +23,16 @@ void Graphic::awake() {
   if (!dynamic_cast<RectTransform*>(transform())) gameObject()->addComponent<RectTransform>();
 }
 
+void Graphic::setColor(Color color) {
+  if (color == m_color) return;
+  m_color = color;
+  setVerticesDirty();
+}
+
 void Graphic::onEnable() {
   enabledGraphics().push_back(this);
   EventSystem::install();
+  setVerticesDirty();
 }
 
 void Graphic::onDisable() { std::erase(enabledGraphics(), this); }

@@ -5,7 +5,24 @@
 
 namespace engine {
 
-void Image::setFillAmount(float amount) { m_fillAmount = Mathf::clamp01(amount); }
+void Image::setSprite(std::shared_ptr<Sprite> sprite) {
+  if (sprite == m_sprite) return;
+  m_sprite = std::move(sprite);
+  setVerticesDirty();
+}
+
+void Image::setType(Type type) {
+  if (type == m_type) return;
+  m_type = type;
+  setVerticesDirty();
+}
+
+void Image::setFillAmount(float amount) {
+  amount = Mathf::clamp01(amount);
+  if (amount == m_fillAmount) return;
+  m_fillAmount = amount;
+  setVerticesDirty();
+}
 
 void Image::setNativeSize() {
   RectTransform* rect = rectTransform();

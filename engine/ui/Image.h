@@ -13,9 +13,9 @@ class Image : public Graphic {
   enum class Type { Simple, Sliced, Tiled, Filled };
 
   const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
-  void setSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
+  void setSprite(std::shared_ptr<Sprite> sprite);
   Type type() const { return m_type; }
-  void setType(Type type) { m_type = type; }
+  void setType(Type type);
   float fillAmount() const { return m_fillAmount; }
   // Clamped to 0..1.
   void setFillAmount(float amount);

@@ -49,6 +49,36 @@ void wrapLine(std::string_view line, int maxGlyphs, std::vector<int>& lines) {
 
 }  // namespace
 
+void Text::setText(std::string text) {
+  if (text == m_text) return;
+  m_text = std::move(text);
+  setVerticesDirty();
+}
+
+void Text::setFont(std::shared_ptr<Font> font) {
+  if (!font || font == m_font) return;
+  m_font = std::move(font);
+  setVerticesDirty();
+}
+
+void Text::setFontSize(int size) {
+  if (size == m_fontSize) return;
+  m_fontSize = size;
+  setVerticesDirty();
+}
+
+void Text::setLineSpacing(float spacing) {
+  if (spacing == m_lineSpacing) return;
+  m_lineSpacing = spacing;
+  setVerticesDirty();
+}
+
+void Text::setHorizontalOverflow(Overflow overflow) {
+  if (overflow == m_horizontalOverflow) return;
+  m_horizontalOverflow = overflow;
+  setVerticesDirty();
+}
+
 float Text::preferredHeight() const {
   const RectTransform* rect = rectTransform();
   return preferredSize(m_text, rect ? rect->rect().size() : Vector2::zero()).y;

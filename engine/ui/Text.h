@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Vector2.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -11,21 +13,24 @@ namespace engine {
 // A label. Nothing is rasterised; text is measured with a fixed metric so layouts are
 // deterministic: every character (code point) advances half the font size, a line is
 // the font size times the line spacing high, and wrapping breaks lines at blanks (a word
-// longer than the width breaks where it must).
+// longer than the width breaks where it must). The setters raise the rebuild notice
+// (Graphic::registerDirtyVerticesCallback) when the value changes.
 class Text : public Graphic {
  public:
   enum class Overflow { Wrap, Overflow };
 
   const std::string& text() const { return m_text; }
-  void setText(std::string text) { m_text = std::move(text); }
-  const std::string& fontName() const { return m_fontName; }
-  void setFontName(std::string name) { m_fontName = std::move(name); }
+  void setText(std::string text);
+  // The built-in font until one is set; setting none keeps the current font.
+  const std::shared_ptr<Font>& font() const { return m_font; }
+  void setFont(std::shared_ptr<Font> font);
+  const std::string& fontName() const { return m_font->name(); }
   int fontSize() const { return m_fontSize; }
-  void setFontSize(int size) { m_fontSize = size; }
+  void setFontSize(int size);
   float lineSpacing() const { return m_lineSpacing; }
-  void setLineSpacing(float spacing) { m_lineSpacing = spacing; }
+  void setLineSpacing(float spacing);
   Overflow horizontalOverflow() const { return m_horizontalOverflow; }
-  void setHorizontalOverflow(Overflow overflow) { m_horizontalOverflow = overflow; }
+  void setHorizontalOverflow(Overflow overflow);
 
   // The size the text needs on one unwrapped run of lines.
   float preferredWidth() const { return preferredSize(m_text, {0.0f, 0.0f}).x; }
@@ -37,7 +42,7 @@ class Text : public Graphic {
 
  private:
   std::string m_text;
-  std::string m_fontName = "Arial";
+  std::shared_ptr<Font> m_font = Font::builtIn();
   int m_fontSize = 14;
   float m_lineSpacing = 1.0f;
   Overflow m_horizontalOverflow = Overflow::Wrap;
