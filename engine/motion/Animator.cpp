@@ -124,7 +124,9 @@ bool Animator::isTriggerSet(std::string_view name) const {
 void Animator::play(std::string_view stateName, int layer, float normalizedTime) {
   (void)layer;
   enterState(stateName, normalizedTime);
-  if (!isActiveAndEnabled()) m_playedWhileOff = true;
+  // Not isActiveAndEnabled: while its object is being activated, another component's
+  // onEnable may play before this animator's onEnable has run.
+  if (!m_running) m_playedWhileOff = true;
 }
 
 float Animator::normalizedTime() const {
@@ -142,10 +144,14 @@ void Animator::onEnable() {
     if (!state.empty()) enterState(std::string(state), 0.0f);
   }
   m_playedWhileOff = false;
+  m_running = true;
   AnimatorRunner::instance().add(this);
 }
 
-void Animator::onDisable() { AnimatorRunner::instance().remove(this); }
+void Animator::onDisable() {
+  m_running = false;
+  AnimatorRunner::instance().remove(this);
+}
 
 void Animator::enterState(std::string_view stateName, float normalizedTime) {
   m_state = stateName;
@@ -192,7 +198,7 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
       if (at < from || (at == from && !includeFrom)) continue;
       // A copy: the receiver may change the clip's events (adding an end event, say).
       AnimationEvent event = clip->events[i];
-      if (!send(event) || m_stateSerial != serial || !isActiveAndEnabled() || isDestroying()) return;
+      if (!send(event) || m_stateSerial != serial || !m_running || isDestroying()) return;
     }
   }
 }

@@ -96,6 +96,7 @@ class Animator : public MonoBehaviour {
   float m_time = 0.0f;
   float m_speed = 1.0f;
   bool m_firstMove = true;          // the next move includes the entry time
+  bool m_running = false;  // between onEnable and onDisable
   bool m_playedWhileOff = false;
   std::uint32_t m_stateSerial = 0;  // counts state entries, so events can tell a switch
   int m_setTriggers = 0;

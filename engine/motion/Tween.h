@@ -34,8 +34,10 @@ struct TweenCore;
 // in the step in which the delay has passed (so a delayed tween starts from wherever an
 // earlier tween left the target), and time beyond the delay counts towards the tween.
 // In the first step in which the time since the start reaches the duration, the target
-// gets exactly the end value and the completion runs, in that step. A duration of 0 (or
-// less) ends in its first step after the delay, also while the time scale is 0.
+// gets exactly the end value and the completion runs, in that step (before routines
+// resume, so a routine waiting on a flag the completion sets goes on in the same frame). A
+// duration of 0 (or less) ends in its first step after the delay, also while the time
+// scale is 0. Callbacks and setters run inside the step; an exception from one is logged.
 //
 // Eases default to OutQuad (defaultEase); shakes move linearly unless an ease is set.
 //
@@ -44,7 +46,11 @@ struct TweenCore;
 // and its completion never runs. A new fade of a canvas group ends, silently, the fades
 // already running on that group (also one waiting out its delay, or one inside a
 // sequence), so the latest fade decides the alpha. Other kinds run side by side: two scale
-// tweens of one transform both write it.
+// tweens of one transform both write it. Runtime::reset ends every tween silently.
+//
+// The target of a tween is the object it was made on (the transform, canvas group,
+// graphic or image; not their game object); a null target makes no tween (a warning is
+// logged) and gives an inactive handle.
 //
 // A handle is a small value; copies refer to the same tween. Once the tween has ended its
 // handles read inactive and their setters do nothing. Setters take effect from the next

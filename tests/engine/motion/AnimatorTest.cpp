@@ -85,6 +85,27 @@ TEST_F(AnimatorTest, ADisabledAnimatorHoldsItsEventsAndRestartsWhenEnabled) {
   EXPECT_EQ(animator->stateTime(), 0.0625f);
 }
 
+// A figure that plays its own state whenever it is enabled.
+class PlaysOnEnable : public MonoBehaviour {
+ public:
+  Animator* animator = nullptr;
+  void onEnable() override {
+    if (animator) animator->play("Idle");
+  }
+};
+
+TEST_F(AnimatorTest, AStatePlayedByAComponentEnabledBeforeTheAnimatorIsKept) {
+  controller->defaultState = "Open";
+  GameObject* figure = GameObject::create("Figure");
+  figure->setActive(false);
+  auto* player = figure->addComponent<PlaysOnEnable>();
+  auto* own = figure->addComponent<Animator>();
+  own->setRuntimeAnimatorController(controller);
+  player->animator = own;
+  figure->setActive(true);
+  EXPECT_EQ(own->currentStateName(), "Idle");
+}
+
 TEST_F(AnimatorTest, ATriggerSwitchesStateThroughItsTransitionAndOthersStaySet) {
   object->setActive(true);
   animator->setTrigger("Open");
