@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/motion/Ease.h"
-#include "framework/core/Easer.h"
+#include "framework/core/motion/Easer.h"
 
 namespace {
 
