@@ -13,7 +13,6 @@ struct ApplicationState {
   std::string identifier = "com.harbour.game";
   std::string productName = "Harbour";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-  SystemLanguage language = SystemLanguage::English;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   std::vector<std::string> openedUrls;
@@ -39,8 +38,6 @@ const std::string& Application::productName() { return state().productName; }
 void Application::setProductName(std::string name) { state().productName = std::move(name); }
 RuntimePlatform Application::platform() { return state().platform; }
 void Application::setPlatform(RuntimePlatform platform) { state().platform = platform; }
-SystemLanguage Application::systemLanguage() { return state().language; }
-void Application::setSystemLanguage(SystemLanguage language) { state().language = language; }
 NetworkReachability Application::internetReachability() { return state().reachability; }
 void Application::setInternetReachability(NetworkReachability reachability) { state().reachability = reachability; }
 int Application::targetFrameRate() { return state().targetFrameRate; }

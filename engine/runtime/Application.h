@@ -10,39 +10,6 @@
 
 namespace engine {
 
-enum class SystemLanguage {
-  Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
-  English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
-  Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese,
-  Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish,
-  Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown, Hindi
-};
-inline constexpr EnumEntry<SystemLanguage> SystemLanguageNames[] = {
-    {SystemLanguage::Afrikaans, "Afrikaans"}, {SystemLanguage::Arabic, "Arabic"},
-    {SystemLanguage::Basque, "Basque"}, {SystemLanguage::Belarusian, "Belarusian"},
-    {SystemLanguage::Bulgarian, "Bulgarian"}, {SystemLanguage::Catalan, "Catalan"},
-    {SystemLanguage::Chinese, "Chinese"}, {SystemLanguage::Czech, "Czech"},
-    {SystemLanguage::Danish, "Danish"}, {SystemLanguage::Dutch, "Dutch"},
-    {SystemLanguage::English, "English"}, {SystemLanguage::Estonian, "Estonian"},
-    {SystemLanguage::Faroese, "Faroese"}, {SystemLanguage::Finnish, "Finnish"},
-    {SystemLanguage::French, "French"}, {SystemLanguage::German, "German"},
-    {SystemLanguage::Greek, "Greek"}, {SystemLanguage::Hebrew, "Hebrew"},
-    {SystemLanguage::Hungarian, "Hungarian"}, {SystemLanguage::Icelandic, "Icelandic"},
-    {SystemLanguage::Indonesian, "Indonesian"}, {SystemLanguage::Italian, "Italian"},
-    {SystemLanguage::Japanese, "Japanese"}, {SystemLanguage::Korean, "Korean"},
-    {SystemLanguage::Latvian, "Latvian"}, {SystemLanguage::Lithuanian, "Lithuanian"},
-    {SystemLanguage::Norwegian, "Norwegian"}, {SystemLanguage::Polish, "Polish"},
-    {SystemLanguage::Portuguese, "Portuguese"}, {SystemLanguage::Romanian, "Romanian"},
-    {SystemLanguage::Russian, "Russian"}, {SystemLanguage::SerboCroatian, "SerboCroatian"},
-    {SystemLanguage::Slovak, "Slovak"}, {SystemLanguage::Slovenian, "Slovenian"},
-    {SystemLanguage::Spanish, "Spanish"}, {SystemLanguage::Swedish, "Swedish"},
-    {SystemLanguage::Thai, "Thai"}, {SystemLanguage::Turkish, "Turkish"},
-    {SystemLanguage::Ukrainian, "Ukrainian"}, {SystemLanguage::Vietnamese, "Vietnamese"},
-    {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
-    {SystemLanguage::ChineseTraditional, "ChineseTraditional"}, {SystemLanguage::Unknown, "Unknown"},
-    {SystemLanguage::Hindi, "Hindi"}};
-constexpr std::span<const EnumEntry<SystemLanguage>> enumEntries(SystemLanguage) { return SystemLanguageNames; }
-
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 inline constexpr EnumEntry<NetworkReachability> NetworkReachabilityNames[] = {
     {NetworkReachability::NotReachable, "NotReachable"},
@@ -70,8 +37,6 @@ class Application {
   static RuntimePlatform platform();
   static void setPlatform(RuntimePlatform platform);
   static bool isMobilePlatform() { return platform() != RuntimePlatform::LinuxPlayer; }
-  static SystemLanguage systemLanguage();  // English unless set
-  static void setSystemLanguage(SystemLanguage language);
   static NetworkReachability internetReachability();  // reachable by local network unless set
   static void setInternetReachability(NetworkReachability reachability);
   static int targetFrameRate();  // -1: the platform's default
