@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Vector3.h"
-#include "engine/objects/Behaviour.h"
+#include "engine/motion/Collider.h"
 #include "engine/ui/Camera.h"
 
 namespace engine {
@@ -18,15 +18,16 @@ struct RaycastHit {
   SphereCollider* collider = nullptr;
 };
 
-// A sphere that rays can hit, centred on its object's world position plus `center`, its
-// radius scaled by the largest axis of the object's scale.
-class SphereCollider : public Behaviour {
+// A sphere centred on its object's point `center`, its radius scaled by the largest axis of
+// the object's world scale. Rays hit it; as a trigger it reports contacts (see Collider).
+class SphereCollider : public Collider {
  public:
   SphereCollider();
   ~SphereCollider() override;
 
-  Vector3 center;
   float radius = 0.5f;
+
+  WorldShape worldShape() const override;
 
   // The nearest hit within maxDistance among the enabled colliders on active objects whose
   // layer is in the mask.

@@ -24,6 +24,9 @@ class Component : public Object {
   bool compareTag(std::string_view tag) const;
   // True while its destruction (or its game object's) is running.
   bool isDestroying() const { return m_destroying; }
+  // True from a destroy request for this component until it is gone (a request for its game
+  // object shows on the game object).
+  bool isDestroyRequested() const { return m_destroyQueued || m_destroying; }
 
   // Lookups on the game object; defined in GameObject.h, which every component header
   // (Behaviour.h, MonoBehaviour.h, Transform.h) brings in.
