@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/base/Random.h"
 #include "engine/motion/Sequence.h"
 #include "engine/objects/GameObject.h"
@@ -16,22 +15,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-
-// Counts heap allocations, so a test can show that stepping warm tweens allocates nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-void* counted(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -266,9 +249,9 @@ TEST_F(TweenTest, SteppingWarmTweensDoesNotAllocate) {
   Tween::scale(rect, 1.0f, 0.5f);
   Tween::fade(group, 1.0f, 0.5f);
   Sequence::create().append(Tween::anchorPosY(rect, 0.0f, 0.25f)).appendCallback([] {});
-  long before = g_allocations.load();
+  const std::uint64_t before = bench::allocationCount();
   frames(20);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(bench::allocationCount() - before, 0u);
   EXPECT_EQ(rect->localScale(), Vector3::one());
 }
 
