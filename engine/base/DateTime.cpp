@@ -57,6 +57,30 @@ void appendNumber(std::string& text, long long value, int width) {
   text += buffer;
 }
 
+// Reads `least` to `most` digits at `at`; false (and `at` unchanged) for fewer.
+bool readNumber(std::string_view text, std::size_t& at, std::size_t least, std::size_t most, int& value) {
+  std::size_t end = at;
+  value = 0;
+  while (end < text.size() && end - at < most && text[end] >= '0' && text[end] <= '9') {
+    value = value * 10 + (text[end++] - '0');
+  }
+  if (end - at < least) return false;
+  at = end;
+  return true;
+}
+
+bool readChar(std::string_view text, std::size_t& at, char c) {
+  if (at >= text.size() || text[at] != c) return false;
+  ++at;
+  return true;
+}
+
+std::string twoDigits(int value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", value);
+  return buffer;
+}
+
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : m_ticks(ticks), m_kind(kind) { checkTicks(ticks); }
@@ -208,52 +232,58 @@ std::string DateTime::toString() const {
   return toString("yyyy-MM-dd'T'HH:mm:ss.fffffff") + (m_kind == DateTimeKind::Utc ? "Z" : "");
 }
 
-std::optional<DateTime> DateTime::parse(std::string_view text) {
-  auto digits = [&](std::size_t at, std::size_t count, int& value) {
-    if (at + count > text.size()) return false;
-    value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-      if (text[i] < '0' || text[i] > '9') return false;
-      value = value * 10 + (text[i] - '0');
-    }
-    return true;
-  };
-  int y, mo, d, h = 0, mi = 0, s = 0;
-  if (!digits(0, 4, y) || text.size() < 10 || text[4] != '-' || !digits(5, 2, mo) || text[7] != '-' ||
-      !digits(8, 2, d)) {
+std::optional<DateTime> DateTime::parse(std::string_view text, std::string* reason) {
+  auto refuse = [reason](std::string why) -> std::optional<DateTime> {
+    if (reason) *reason = std::move(why);
     return std::nullopt;
+  };
+  if (text.empty()) return refuse("the text is empty");
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  std::size_t at = 0;
+  bool iso = readNumber(text, at, 4, 4, y) && readChar(text, at, '-');
+  if (iso) {
+    if (!readNumber(text, at, 2, 2, mo) || !readChar(text, at, '-') || !readNumber(text, at, 2, 2, d)) {
+      return refuse("it is not a date (yyyy-MM-dd or MM/dd/yyyy)");
+    }
+  } else {
+    at = 0;
+    if (!readNumber(text, at, 1, 2, mo) || !readChar(text, at, '/') || !readNumber(text, at, 1, 2, d) ||
+        !readChar(text, at, '/') || !readNumber(text, at, 4, 4, y)) {
+      return refuse("it is not a date (yyyy-MM-dd or MM/dd/yyyy)");
+    }
   }
-  std::size_t at = 10;
   std::int64_t fraction = 0;
   DateTimeKind kind = DateTimeKind::Unspecified;
   if (at < text.size()) {
-    if ((text[at] != 'T' && text[at] != ' ') || !digits(at + 1, 2, h) || text.size() < at + 9 ||
-        text[at + 3] != ':' || !digits(at + 4, 2, mi) || text[at + 6] != ':' || !digits(at + 7, 2, s)) {
-      return std::nullopt;
+    if (!readChar(text, at, ' ') && !(iso && readChar(text, at, 'T'))) {
+      return refuse("\"" + std::string(text.substr(at)) + "\" follows the date");
     }
-    at += 9;
-    if (at < text.size() && text[at] == '.') {
-      std::size_t count = 0;
-      ++at;
-      while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        if (count < 7) fraction = fraction * 10 + (text[at] - '0');
-        ++count;
-        ++at;
+    if (!readNumber(text, at, 1, 2, h) || !readChar(text, at, ':') || !readNumber(text, at, 2, 2, mi)) {
+      return refuse("the time is not HH:mm or HH:mm:ss");
+    }
+    if (readChar(text, at, ':')) {
+      if (!readNumber(text, at, 2, 2, s)) return refuse("the time is not HH:mm or HH:mm:ss");
+      if (readChar(text, at, '.')) {
+        std::size_t count = 0;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++count) {
+          if (count < 7) fraction = fraction * 10 + (text[at] - '0');
+        }
+        if (count == 0) return refuse("the fraction of a second has no digits");
+        for (; count < 7; ++count) fraction *= 10;
       }
-      if (count == 0) return std::nullopt;
-      for (; count < 7; ++count) fraction *= 10;
     }
-    if (at < text.size() && text[at] == 'Z') {
-      kind = DateTimeKind::Utc;
-      ++at;
-    }
-    if (at != text.size()) return std::nullopt;
+    if (readChar(text, at, 'Z')) kind = DateTimeKind::Utc;
+    if (at != text.size()) return refuse("\"" + std::string(text.substr(at)) + "\" follows the time");
   }
-  try {
-    return DateTime(DateTime(y, mo, d, h, mi, s).ticks() + fraction, kind);
-  } catch (const std::out_of_range&) {
-    return std::nullopt;
+  if (y < 1) return refuse("there is no year 0");
+  if (mo < 1 || mo > 12) return refuse("there is no month " + std::to_string(mo));
+  if (d < 1 || d > daysInMonth(y, mo)) {
+    return refuse(std::to_string(y) + "-" + twoDigits(mo) + " has no day " + std::to_string(d));
   }
+  if (h > 23 || mi > 59 || s > 59) {
+    return refuse("there is no time " + twoDigits(h) + ":" + twoDigits(mi) + ":" + twoDigits(s));
+  }
+  return DateTime(DateTime(y, mo, d, h, mi, s).ticks() + fraction, kind);
 }
 
 }  // namespace engine

@@ -85,9 +85,14 @@ class DateTime {
   std::string toString(std::string_view format) const;
   // The round-trip form "yyyy-MM-ddTHH:mm:ss.fffffff" (with "Z" for UTC).
   std::string toString() const;
-  // Reads the round-trip form (fraction and "Z" optional, also "yyyy-MM-dd HH:mm:ss" and
-  // "yyyy-MM-dd"); none for anything else.
-  static std::optional<DateTime> parse(std::string_view text);
+  // Reads a date with an optional time. The date is "yyyy-MM-dd" (ISO) or the invariant
+  // culture's "MM/dd/yyyy" (month and day may have one digit); the time follows after a
+  // blank (or a "T" after an ISO date) as "HH:mm" or "HH:mm:ss" (the hour may have one
+  // digit), seconds may carry a fraction of up to seven digits (more are cut), and a "Z"
+  // after the time makes it UTC. So the round-trip form, "2024-05-01 13:45" and
+  // "05/01/2024 13:45:00" are read. None for anything else, and then `reason` (when given)
+  // says what is wrong.
+  static std::optional<DateTime> parse(std::string_view text, std::string* reason = nullptr);
 
   TimeSpan operator-(const DateTime& o) const { return TimeSpan(m_ticks - o.m_ticks); }
   DateTime operator+(TimeSpan span) const { return add(span); }

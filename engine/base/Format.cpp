@@ -1,5 +1,8 @@
 #include "engine/base/Format.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -104,26 +107,73 @@ Decimal fromIntegerText(std::string text) {
   return d;
 }
 
+// Significant digits of the exact decimal expansion of `magnitude` (finite, above zero),
+// whose leading digit is at 10^decimalExponent. With m odd, m x 2^-k ends at the 10^-k
+// place, since m x 5^k is odd; an integer needs its own digits.
+int exactDigits(double magnitude, int decimalExponent) {
+  int binaryExponent = 0;
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 53));
+  int lowestPower = binaryExponent - 53 + std::countr_zero(mantissa);
+  return decimalExponent + 1 + (lowestPower < 0 ? -lowestPower : 0);
+}
+
+// The first digit of to_chars' scientific text moved next to the others: "d.ddde+x" -> the
+// digits from `text` + 1 on; answers the decimal exponent.
+int scientificDigits(char* text, char* end, std::string_view& digits) {
+  char* e = std::find(text, end, 'e');
+  text[1] = text[0];
+  digits = std::string_view(text + 1, e - text - 1);
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  return exponent;
+}
+
+// |value| from its exact binary value rounded once to `significant` digits, halves away
+// from zero. Rounding an already rounded text again (17 digits, then 15) can move the last
+// digit, so this reads guard digits past the kept ones: to_chars rounds them to nearest,
+// and only a guard of exactly 5000... leaves open whether the exact value is below the half;
+// then its exact expansion decides.
 Decimal fromFloating(double value, int significant) {
   Decimal d;
   d.negative = std::signbit(value);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
-  // buffer: d.ddddde[+-]xx
-  std::string text(buffer);
-  std::size_t e = text.find('e');
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') d.digits += text[i];
+  double magnitude = std::fabs(value);
+  if (magnitude == 0.0) return d;
+  constexpr int guard = 8;
+  // The longest exact expansion of a double has 767 significant digits.
+  char buffer[800];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                               significant + guard - 1);
+  std::string_view digits;
+  int exponent = scientificDigits(buffer, written.ptr, digits);
+  std::string_view tail = digits.substr(significant);
+  if (tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string_view::npos) {
+    int exact = exactDigits(magnitude, exponent);
+    written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                            std::max(exact, significant + 1) - 1);
+    exponent = scientificDigits(buffer, written.ptr, digits);
+    tail = digits.substr(significant);
   }
-  d.exponent = std::atoi(text.c_str() + e + 1) + 1;
+  d.digits.assign(digits.data(), significant);
+  d.exponent = exponent + 1;
+  if (tail[0] >= '5') {
+    int i = significant - 1;
+    for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
+    if (i < 0) {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.exponent;
+    } else {
+      ++d.digits[i];
+    }
+  }
   d.trim();
   return d;
 }
 
 struct Number {
-  Decimal value;
+  Decimal value;  // a float or double already rounded to `precision` digits
   bool integral = false;
-  int precision = 15;  // significant digits the value holds (floating) or 0
+  int precision = 15;  // significant digits of a float (7) or double (15)
+  double floating = 0.0;  // the float or double itself, for "G" beyond `precision`
   std::uint64_t hexBits = 0;  // for X
   bool hexCapable = false;
 };
@@ -173,7 +223,7 @@ std::string general(Decimal d, int precision, const Culture& culture) {
   d.roundSignificant(precision);
   if (d.isZero()) return "0";
   int exponent = d.exponent - 1;
-  if (exponent >= -5 && exponent < precision) {
+  if (exponent >= -4 && exponent < precision) {
     int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.exponent);
     return withSign(d, fixed(d, decimals, false, culture), culture);
   }
@@ -213,27 +263,27 @@ std::string formatStandard(Number number, char letter, int precision, bool hasPr
     case 'N':
     case 'F': {
       int decimals = hasPrecision ? precision : culture.numberDecimalDigits;
-      if (!number.integral) d.roundSignificant(number.precision);
       d.roundDecimals(decimals);
       return withSign(d, fixed(d, decimals, std::toupper(letter) == 'N', culture), culture);
     }
     case 'P': {
       int decimals = hasPrecision ? precision : culture.numberDecimalDigits;
-      if (!number.integral) d.roundSignificant(number.precision);
       d.scale(2);
       d.roundDecimals(decimals);
       return withSign(d, fixed(d, decimals, true, culture) + " " + culture.percentSymbol, culture);
     }
-    case 'E': {
-      if (!number.integral) d.roundSignificant(number.precision);
+    case 'E':
       return scientific(d, hasPrecision ? precision : 6, letter, 3, true, culture);
-    }
     case 'G': {
-      int digits = hasPrecision && precision > 0 ? precision : number.precision;
-      if (number.integral && !(hasPrecision && precision > 0)) {
-        return withSign(d, d.isZero() ? "0" : d.integerDigits(), culture);
+      bool digitsGiven = hasPrecision && precision > 0;
+      if (number.integral && !digitsGiven) return withSign(d, d.isZero() ? "0" : d.integerDigits(), culture);
+      if (!digitsGiven) return general(d, number.precision, culture);
+      // Fewer digits round the float's or double's own digits again ("G3" of 99.95f is 100);
+      // more start from the round-trip digits.
+      if (!number.integral && precision > number.precision) {
+        d = fromFloating(number.floating, number.precision == 7 ? 9 : 17);
       }
-      return general(d, digits, culture);
+      return general(d, precision, culture);
     }
     case 'X': {
       if (!number.hexCapable) badFormat();
@@ -249,8 +299,22 @@ std::string formatStandard(Number number, char letter, int precision, bool hasPr
   }
 }
 
-std::vector<std::string_view> splitSections(std::string_view specifier) {
-  std::vector<std::string_view> sections;
+// The sections of a custom format, split at ';' outside quotes and escapes: positive,
+// negative, zero.
+struct Sections {
+  std::array<std::string_view, 3> text;
+  int count = 0;
+
+  // The section at `index`, or the first when that one is missing or empty.
+  int pick(int index) const { return index < count && !text[index].empty() ? index : 0; }
+};
+
+Sections splitSections(std::string_view specifier) {
+  Sections sections;
+  auto add = [&sections](std::string_view section) {
+    if (sections.count == 3) badFormat();
+    sections.text[sections.count++] = section;
+  };
   std::size_t start = 0;
   char quote = 0;
   for (std::size_t i = 0; i < specifier.size(); ++i) {
@@ -262,22 +326,40 @@ std::vector<std::string_view> splitSections(std::string_view specifier) {
     } else if (c == '\'' || c == '"') {
       quote = c;
     } else if (c == ';') {
-      sections.push_back(specifier.substr(start, i - start));
+      add(specifier.substr(start, i - start));
       start = i + 1;
     }
   }
-  sections.push_back(specifier.substr(start));
+  add(specifier.substr(start));
   return sections;
 }
 
-// Formats |d| with one custom section; sign handling is the caller's.
-std::string formatCustomSection(Decimal d, int sourcePrecision, bool integral, std::string_view pattern,
-                                const Culture& culture, bool& roundedToZero) {
-  // Pass 1: read the shape of the pattern.
-  int integerPlaceholders = 0, firstZeroIndex = -1, decimalPlaces = 0, lastFractionZero = 0;
-  bool seenPoint = false, grouping = false;
+// The length of the exponent marker at `at`: E or e, an optional sign and at least one zero
+// ("E0", "e+00", "E-0"); 0 when there is none (a lone E is text).
+std::size_t exponentMarker(std::string_view pattern, std::size_t at) {
+  if (pattern[at] != 'E' && pattern[at] != 'e') return 0;
+  std::size_t i = at + 1;
+  if (i < pattern.size() && (pattern[i] == '+' || pattern[i] == '-')) ++i;
+  std::size_t zeros = i;
+  while (i < pattern.size() && pattern[i] == '0') ++i;
+  return i > zeros ? i - at : 0;
+}
+
+// What a custom section asks of the number, read before writing it.
+struct CustomShape {
+  int integerPlaceholders = 0;
+  int firstZeroIndex = -1;  // among the integer placeholders
+  int decimalPlaces = 0;
+  int lastFractionZero = 0;  // fraction places up to the last '0' (always written)
+  bool grouping = false;
+  bool scientific = false;
+  int scale = 0;  // power of ten from %, ‰ and commas before the point
+};
+
+CustomShape readShape(std::string_view pattern) {
+  CustomShape shape;
+  bool seenPoint = false;
   int pendingCommas = 0, scaleCommas = 0, percent = 0, permille = 0;
-  int placeholderIndex = 0;
   std::string_view permilleUtf8 = "\xE2\x80\xB0";
   // Commas between integer placeholders group; commas right before the point (or the end of
   // the number) divide by 1000 each.
@@ -292,19 +374,23 @@ std::string formatCustomSection(Decimal d, int sourcePrecision, bool integral, s
       i = end == std::string_view::npos ? pattern.size() : end;
       continue;
     }
+    if (std::size_t marker = exponentMarker(pattern, i)) {
+      shape.scientific = true;
+      i += marker - 1;
+      continue;
+    }
     if (c == '0' || c == '#') {
-      if (pendingCommas > 0 && !seenPoint) grouping = true;
+      if (pendingCommas > 0 && !seenPoint) shape.grouping = true;
       pendingCommas = 0;
       if (seenPoint) {
-        ++decimalPlaces;
-        if (c == '0') lastFractionZero = decimalPlaces;
+        ++shape.decimalPlaces;
+        if (c == '0') shape.lastFractionZero = shape.decimalPlaces;
       } else {
-        if (c == '0' && firstZeroIndex < 0) firstZeroIndex = placeholderIndex;
-        ++integerPlaceholders;
-        ++placeholderIndex;
+        if (c == '0' && shape.firstZeroIndex < 0) shape.firstZeroIndex = shape.integerPlaceholders;
+        ++shape.integerPlaceholders;
       }
     } else if (c == ',') {
-      if (!seenPoint && integerPlaceholders > 0) ++pendingCommas;
+      if (!seenPoint && shape.integerPlaceholders > 0) ++pendingCommas;
     } else if (c == '.') {
       if (!seenPoint) {
         scaleCommas = pendingCommas;
@@ -319,48 +405,56 @@ std::string formatCustomSection(Decimal d, int sourcePrecision, bool integral, s
     }
   }
   if (!seenPoint) scaleCommas = pendingCommas;
-  int scale = -3 * scaleCommas + 2 * percent + 3 * permille;
-  if (!integral) d.roundSignificant(sourcePrecision);
-  d.scale(scale);
-  d.roundDecimals(decimalPlaces);
-  roundedToZero = d.isZero();
+  shape.scale = -3 * scaleCommas + 2 * percent + 3 * permille;
+  return shape;
+}
 
-  int minInteger = firstZeroIndex < 0 ? 0 : integerPlaceholders - firstZeroIndex;
+// Copies the quoted text or escaped character at `i` to `out` and moves `i` onto its last
+// character; false when `i` starts neither.
+bool copyLiteral(std::string_view pattern, std::size_t& i, std::string& out) {
+  char c = pattern[i];
+  if (c == '\\') {
+    if (i + 1 < pattern.size()) out += pattern[++i];
+    return true;
+  }
+  if (c == '\'' || c == '"') {
+    std::size_t end = pattern.find(c, i + 1);
+    if (end == std::string_view::npos) end = pattern.size();
+    out.append(pattern.substr(i + 1, end - i - 1));
+    i = end;
+    return true;
+  }
+  return false;
+}
+
+// Integer digits go right to left onto the integer placeholders; extra leading digits join
+// the first one.
+std::string writeFixed(const Decimal& d, std::string_view pattern, const CustomShape& shape,
+                       const Culture& culture) {
+  int minInteger = shape.firstZeroIndex < 0 ? 0 : shape.integerPlaceholders - shape.firstZeroIndex;
   std::string integer = d.integerDigits();
   if (static_cast<int>(integer.size()) < minInteger) integer.insert(0, minInteger - integer.size(), '0');
-  std::string fraction = d.fractionDigits(decimalPlaces);
-  while (static_cast<int>(fraction.size()) > lastFractionZero && fraction.back() == '0') fraction.pop_back();
+  std::string fraction = d.fractionDigits(shape.decimalPlaces);
+  while (static_cast<int>(fraction.size()) > shape.lastFractionZero && fraction.back() == '0') fraction.pop_back();
 
-  // Pass 2: write. Integer digits go right to left onto the integer placeholders; extra
-  // leading digits join the first one.
   std::string out;
   int integerSeen = 0;
   int fractionSeen = 0;
-  seenPoint = false;
-  std::string groupedInteger = grouping ? groupDigits(integer, culture) : integer;
+  bool seenPoint = false;
+  std::string groupedInteger = shape.grouping ? groupDigits(integer, culture) : integer;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     char c = pattern[i];
-    if (c == '\\') {
-      if (i + 1 < pattern.size()) out += pattern[++i];
-      continue;
-    }
-    if (c == '\'' || c == '"') {
-      std::size_t end = pattern.find(c, i + 1);
-      if (end == std::string_view::npos) end = pattern.size();
-      out.append(pattern.substr(i + 1, end - i - 1));
-      i = end;
-      continue;
-    }
+    if (copyLiteral(pattern, i, out)) continue;
     if (c == '0' || c == '#') {
       if (!seenPoint) {
         ++integerSeen;
-        if (grouping) {
+        if (shape.grouping) {
           if (integerSeen == 1) out += groupedInteger;
         } else {
-          int fromRight = integerPlaceholders - integerSeen;  // 0 for the last placeholder
+          int fromRight = shape.integerPlaceholders - integerSeen;  // 0 for the last placeholder
           int size = static_cast<int>(integer.size());
-          if (integerSeen == 1 && size > integerPlaceholders) {
-            out += integer.substr(0, size - integerPlaceholders + 1);
+          if (integerSeen == 1 && size > shape.integerPlaceholders) {
+            out += integer.substr(0, size - shape.integerPlaceholders + 1);
           } else if (fromRight < size) {
             out += integer[size - 1 - fromRight];
           }
@@ -374,9 +468,7 @@ std::string formatCustomSection(Decimal d, int sourcePrecision, bool integral, s
     if (c == '.') {
       if (!seenPoint) {
         seenPoint = true;
-        if (!fraction.empty()) {
-          out += culture.decimalSeparator;
-        }
+        if (!fraction.empty()) out += culture.decimalSeparator;
       }
       continue;
     }
@@ -385,38 +477,111 @@ std::string formatCustomSection(Decimal d, int sourcePrecision, bool integral, s
       out += culture.percentSymbol;
       continue;
     }
-    if (c == ';') break;
     out += c;
   }
   return out;
 }
 
-std::string formatCustom(Number number, std::string_view specifier, const Culture& culture) {
-  std::vector<std::string_view> sections = splitSections(specifier);
-  if (sections.size() > 3) badFormat();
-  bool negative = number.value.negative && !number.value.isZero();
+// The digits go left to right, one per placeholder (a placeholder past them writes '0' up
+// to the last '0' of the pattern); the first exponent marker writes the power of ten that
+// puts the point after the integer placeholders, at least as many digits as its zeros (up to
+// ten). A later marker is text.
+std::string writeScientific(const Decimal& d, std::string_view pattern, const CustomShape& shape,
+                            const Culture& culture) {
+  int exponent = d.isZero() ? 0 : d.exponent - shape.integerPlaceholders;
+  std::size_t next = 0;
+  int place = shape.integerPlaceholders;  // 1 at the last integer placeholder, 0 at the first fraction one
+  bool seenPoint = false;
+  bool exponentWritten = false;
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (copyLiteral(pattern, i, out)) continue;
+    if (c == '0' || c == '#') {
+      if (next < d.digits.size()) {
+        out += d.digits[next++];
+      } else if (place > -shape.lastFractionZero) {
+        out += '0';
+      }
+      --place;
+      continue;
+    }
+    if (c == '.') {
+      if (!seenPoint && (shape.lastFractionZero > 0 || (shape.decimalPlaces > 0 && next < d.digits.size()))) {
+        out += culture.decimalSeparator;
+      }
+      seenPoint = true;
+      continue;
+    }
+    if (c == ',') continue;
+    if (c == '%') {
+      out += culture.percentSymbol;
+      continue;
+    }
+    if (std::size_t marker = exponentMarker(pattern, i)) {
+      if (exponentWritten) {
+        out.append(pattern.substr(i, marker));
+      } else {
+        exponentWritten = true;
+        bool plus = pattern[i + 1] == '+';
+        int zeros = static_cast<int>(marker) - 1 - (plus || pattern[i + 1] == '-' ? 1 : 0);
+        out += c;
+        if (exponent < 0) {
+          out += culture.negativeSign;
+        } else if (plus) {
+          out += '+';
+        }
+        std::string digits = std::to_string(std::abs(exponent));
+        int minimum = std::min(zeros, 10);
+        if (static_cast<int>(digits.size()) < minimum) out.append(minimum - digits.size(), '0');
+        out += digits;
+      }
+      i += marker - 1;
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// Formats |d| with one custom section; the sign is the caller's.
+std::string formatCustomSection(Decimal d, std::string_view pattern, const Culture& culture, bool& roundedToZero) {
+  CustomShape shape = readShape(pattern);
+  d.scale(shape.scale);
+  if (shape.scientific) {
+    if (!d.isZero()) d.roundSignificant(shape.integerPlaceholders + shape.decimalPlaces);
+  } else {
+    d.roundDecimals(shape.decimalPlaces);
+  }
+  roundedToZero = d.isZero();
+  return shape.scientific ? writeScientific(d, pattern, shape, culture) : writeFixed(d, pattern, shape, culture);
+}
+
+std::string formatCustom(const Number& number, std::string_view specifier, const Culture& culture) {
+  Sections sections = splitSections(specifier);
+  const Decimal& value = number.value;
+  bool negative = value.negative && !value.isZero();
+  int chosen = sections.pick(value.isZero() ? 2 : negative ? 1 : 0);
   bool roundedToZero = false;
-  std::string_view section = sections[0];
-  bool explicitNegative = false;
-  if (negative && sections.size() >= 2 && !sections[1].empty()) {
-    section = sections[1];
-    explicitNegative = true;
+  std::string text = formatCustomSection(value, sections.text[chosen], culture, roundedToZero);
+  if (roundedToZero) {
+    // What rounds to zero is written as zero: by the zero section, else the first, unsigned.
+    int zero = sections.pick(2);
+    return zero == chosen ? text : formatCustomSection(Decimal{}, sections.text[zero], culture, roundedToZero);
   }
-  std::string text = formatCustomSection(number.value, number.precision, number.integral, section,
-                                         culture, roundedToZero);
-  if (roundedToZero && sections.size() == 3 && !sections[2].empty()) {
-    return formatCustomSection(Decimal{}, number.precision, true, sections[2], culture, roundedToZero);
-  }
-  if (negative && !explicitNegative && !roundedToZero) text = culture.negativeSign + text;
+  if (negative && chosen == 0) text.insert(0, culture.negativeSign);
   return text;
 }
 
-bool toNumber(const FormatArg::Value& value, Number& number) {
+bool toNumber(const FormatArg& arg, Number& number) {
+  const FormatArg::Value& value = arg.value();
   if (auto* v = std::get_if<std::int64_t>(&value)) {
     number.value = fromIntegerText(std::to_string(*v));
     number.integral = true;
     number.hexCapable = true;
     number.hexBits = static_cast<std::uint64_t>(*v);
+    int bits = 8 * arg.integerBytes();
+    if (bits < 64) number.hexBits &= (std::uint64_t{1} << bits) - 1;
     return true;
   }
   if (auto* v = std::get_if<std::uint64_t>(&value)) {
@@ -436,16 +601,24 @@ bool toNumber(const FormatArg::Value& value, Number& number) {
     return true;
   }
   if (auto* v = std::get_if<float>(&value)) {
-    number.value = fromFloating(*v, 9);
     number.precision = 7;
-    return true;
+    number.floating = *v;
+  } else if (auto* v = std::get_if<double>(&value)) {
+    number.floating = *v;
+  } else {
+    return false;
   }
-  if (auto* v = std::get_if<double>(&value)) {
-    number.value = fromFloating(*v, 17);
-    number.precision = 15;
-    return true;
-  }
-  return false;
+  number.value = fromFloating(number.floating, number.precision);
+  return true;
+}
+
+// The widest alignment a format may ask for: a wider one is a broken text, not a layout.
+constexpr int maxAlignment = 1000;
+
+// Characters of UTF-8 text: every byte but the continuation bytes.
+std::size_t codePoints(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string formatFloatingSpecial(double value, const Culture& culture) {
@@ -478,7 +651,7 @@ std::string formatValue(const FormatArg& arg, std::string_view specifier, const 
   if (isFloating && !std::isfinite(floating)) return formatFloatingSpecial(floating, culture);
 
   Number number;
-  toNumber(value, number);
+  toNumber(arg, number);
   if (specifier.empty()) return formatStandard(std::move(number), 'G', 0, false, culture);
   char letter;
   int precision;
@@ -528,6 +701,7 @@ std::string format(std::string_view composite, std::span<const FormatArg> args, 
     std::size_t end = composite.find('}', i + 1);
     if (end == std::string_view::npos) badFormat();
     std::string_view item = composite.substr(i + 1, end - i - 1);
+    if (item.find('{') != std::string_view::npos) badFormat();  // "{0{1}": the first one never closed
     i = end;
     std::string_view numberFormat;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
@@ -541,6 +715,7 @@ std::string format(std::string_view composite, std::span<const FormatArg> args, 
       while (!alignText.empty() && alignText.back() == ' ') alignText.remove_suffix(1);
       auto [ptr, ec] = std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
       if (ec != std::errc() || ptr != alignText.data() + alignText.size()) badFormat();
+      if (alignment < -maxAlignment || alignment > maxAlignment) badFormat();
       item = item.substr(0, comma);
     }
     while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
@@ -551,10 +726,11 @@ std::string format(std::string_view composite, std::span<const FormatArg> args, 
       throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
     }
     std::string text = formatValue(args[index], numberFormat, culture);
-    std::size_t width = static_cast<std::size_t>(std::abs(alignment));
-    if (text.size() < width && alignment > 0) out.append(width - text.size(), ' ');
+    std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
+    std::size_t length = codePoints(text);
+    if (length < width && alignment > 0) out.append(width - length, ' ');
     out += text;
-    if (text.size() < width && alignment < 0) out.append(width - text.size(), ' ');
+    if (length < width && alignment < 0) out.append(width - length, ' ');
   }
   return out;
 }

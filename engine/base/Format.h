@@ -39,7 +39,7 @@ class FormatArg {
   FormatArg(char value) : m_value(std::string(1, value)) {}
   template <std::signed_integral T>
     requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-  FormatArg(T value) : m_value(static_cast<std::int64_t>(value)) {}
+  FormatArg(T value) : m_value(static_cast<std::int64_t>(value)), m_integerBytes(sizeof(T)) {}
   template <std::unsigned_integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>)
   FormatArg(T value) : m_value(static_cast<std::uint64_t>(value)) {}
@@ -59,6 +59,7 @@ class FormatArg {
       m_value = enumToString(value);
     } else {
       m_value = static_cast<std::int64_t>(value);
+      m_integerBytes = sizeof(E);
     }
   }
   template <class T>
@@ -67,16 +68,26 @@ class FormatArg {
 
   const Value& value() const { return m_value; }
   bool isEmpty() const { return std::holds_alternative<std::monostate>(m_value); }
+  // The size of the type a signed integer came from: "X" writes a negative one in that width
+  // ("FFFFFFFF" for an int of -1).
+  int integerBytes() const { return m_integerBytes; }
 
  private:
   Value m_value;
+  std::uint8_t m_integerBytes = 8;
 };
 
 // The composite format "{index[,alignment][:format]}" with "{{" and "}}" for braces, as the
-// engine's string formatting reads it. Numbers follow the culture: standard formats D, N,
-// F, P, E, G, X, R with an optional precision, and custom ones built of 0 # . , % ‰ ;
-// quotes and '\' escapes ("0.##", "#,##0", "00"). Doubles are formatted from 15
-// significant digits and floats from 7, rounding half away from zero.
+// engine's string formatting reads it. The alignment pads to that many characters (code
+// points), on the left when positive; beyond 1,000 either way it is a bad format.
+// Numbers follow the culture: standard formats D, N, F, P, E, G, X, R with an optional
+// precision, and custom ones built of 0 # . , % ‰ ; E0 E+0 E-0 (also e), quotes and '\'
+// escapes ("0.##", "#,##0", "00", "0.0e+00"). A double is first rounded from its exact
+// binary value to 15 significant digits and a float to 7, halves away from zero; the format
+// then rounds those digits ("G16" and "G17" of a double, "G8" and "G9" of a float start
+// from 17 and 9 digits). General ("", "G") writes the exponent form below 1E-04 and from
+// the precision's power of ten up. A value that rounds to zero is written by the zero
+// section (else the first) without a sign.
 // Throws FormatError for a bad format or an index outside the arguments.
 std::string format(std::string_view composite, std::span<const FormatArg> args,
                    const Culture& culture = Culture::current());

@@ -39,9 +39,10 @@ bool SystemHelper::isInternetReachable() {
 
 double SystemHelper::getRemainSecondFromNow(std::string_view date) {
   if (date.empty()) return 0.0;
-  std::optional<engine::DateTime> parsed = engine::DateTime::parse(date);
+  std::string reason;
+  std::optional<engine::DateTime> parsed = engine::DateTime::parse(date, &reason);
   if (!parsed) {
-    engine::Log::warning("getRemainSecondFromNow: not a date: \"" + std::string(date) + "\"");
+    engine::Log::warning("getRemainSecondFromNow: not a date: \"" + std::string(date) + "\": " + reason);
     return 0.0;
   }
   engine::DateTime target = parsed->kind() == engine::DateTimeKind::Utc ? parsed->toLocalTime() : *parsed;

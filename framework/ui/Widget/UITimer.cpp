@@ -36,9 +36,10 @@ void UITimer::Dispose(bool disposing) {
 }
 
 engine::Routine UITimer::coTimer(std::string destDateTime) {
-  std::optional<engine::DateTime> target = engine::DateTime::parse(destDateTime);
+  std::string reason;
+  std::optional<engine::DateTime> target = engine::DateTime::parse(destDateTime, &reason);
   if (!target) {
-    engine::Log::error("UITimer: the date \"" + destDateTime + "\" cannot be read");
+    engine::Log::error("UITimer: the date \"" + destDateTime + "\" cannot be read: " + reason);
     co_return;
   }
   while (true) {

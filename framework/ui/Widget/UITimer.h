@@ -17,8 +17,9 @@ class UITimer : public UIPanel {
   using DisposableBehaviour::Dispose;
   using UIPanel::initialize;
 
-  // Restarts the countdown; an empty date shows zero and calls back at once. A date that
-  // cannot be read is logged and ends the countdown without a call back.
+  // Restarts the countdown; an empty date shows zero and calls back at once. The date is
+  // read as DateTime::parse reads it (ISO or "MM/dd/yyyy HH:mm:ss"); one that cannot be read
+  // is logged with the reason and ends the countdown without a call back.
   void initialize(const std::optional<std::string>& destDateTime, std::function<void()> timerCallback);
   virtual void setTimeText(int t);
   virtual std::string timeToString(int t);

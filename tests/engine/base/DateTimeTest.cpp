@@ -72,6 +72,49 @@ TEST(DateTime, RoundTripTextAndParsing) {
   }
 }
 
+TEST(DateTime, ReadsIsoAndInvariantFormsAndSaysWhyNot) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<DateTime> expected;
+    const char* reason;  // when refused
+  };
+  const DateTime afternoon(2024, 5, 1, 13, 45, 0);
+  const Case cases[] = {
+      {"IsoMinutes", "2024-05-01 13:45", afternoon, ""},
+      {"IsoTMinutes", "2024-05-01T13:45", afternoon, ""},
+      {"IsoFraction", "2024-05-01T13:45:00.5", afternoon + TimeSpan(5'000'000), ""},
+      {"InvariantGeneral", "05/01/2024 13:45:00", afternoon, ""},
+      {"InvariantMinutes", "05/01/2024 13:45", afternoon, ""},
+      {"InvariantDate", "05/01/2024", DateTime(2024, 5, 1), ""},
+      {"InvariantShortDigits", "5/1/2024 9:05:07", DateTime(2024, 5, 1, 9, 5, 7), ""},
+      {"InvariantUtc", "12/31/2024 23:59:59Z", DateTime(2024, 12, 31, 23, 59, 59, DateTimeKind::Utc), ""},
+      {"Empty", "", std::nullopt, "the text is empty"},
+      {"Words", "not a date", std::nullopt, "it is not a date (yyyy-MM-dd or MM/dd/yyyy)"},
+      {"DayFirst", "13/01/2024", std::nullopt, "there is no month 13"},
+      {"TwoDigitYear", "05/01/24", std::nullopt, "it is not a date (yyyy-MM-dd or MM/dd/yyyy)"},
+      {"DotsDate", "01.05.2024", std::nullopt, "it is not a date (yyyy-MM-dd or MM/dd/yyyy)"},
+      {"NoLeapDay", "02/29/2023", std::nullopt, "2023-02 has no day 29"},
+      {"TAfterInvariant", "05/01/2024T13:45", std::nullopt, "\"T13:45\" follows the date"},
+      {"HourOnly", "2024-05-01 13", std::nullopt, "the time is not HH:mm or HH:mm:ss"},
+      {"OneDigitMinute", "05/01/2024 13:4", std::nullopt, "the time is not HH:mm or HH:mm:ss"},
+      {"EmptyFraction", "2024-05-01 13:45:00.", std::nullopt, "the fraction of a second has no digits"},
+      {"Hour24", "05/01/2024 24:00", std::nullopt, "there is no time 24:00:00"},
+      {"TwelveHourClock", "05/01/2024 1:45 PM", std::nullopt, "\" PM\" follows the time"},
+      {"YearZero", "0000-01-01", std::nullopt, "there is no year 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string reason;
+    std::optional<DateTime> parsed = DateTime::parse(c.text, &reason);
+    EXPECT_EQ(parsed, c.expected);
+    if (parsed && c.expected) {
+      EXPECT_EQ(parsed->kind(), c.expected->kind());
+    }
+    EXPECT_EQ(reason, c.reason);
+  }
+}
+
 TEST(TimeSpan, PartsTotalsAndMillisecondRounding) {
   TimeSpan span(1, 2, 3, 4, 5);
   EXPECT_EQ(span.days(), 1);

@@ -180,6 +180,16 @@ TEST_F(UITimerTest, AnEmptyDateCallsBackAtOnceAndABadOneIsLogged) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(timer->m_time->text(), "kept");
   EXPECT_NE(log.text().find("not a date"), std::string::npos);
+  EXPECT_NE(log.text().find("it is not a date (yyyy-MM-dd or MM/dd/yyyy)"), std::string::npos) << log.text();
+}
+
+TEST_F(UITimerTest, ReadsTheInvariantGeneralDateForm) {
+  int calls = 0;
+  timer->initialize("01/01/2026 00:02:05", [&] { ++calls; });
+  EXPECT_EQ(timer->m_time->text(), "02:05");
+  timer->initialize("2026-01-01 00:03", [&] { ++calls; });
+  EXPECT_EQ(timer->m_time->text(), "03:00");
+  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(WidgetsTest, PagesGuardTheirRangeAndSpreadThePoints) {
