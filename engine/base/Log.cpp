@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -10,12 +11,31 @@ std::mutex g_mutex;
 Log::Sink g_sink;
 std::atomic<bool> g_enabled{true};
 
+std::mutex g_listenerMutex;
+std::vector<std::pair<Log::ListenerId, Log::Listener>> g_listeners;
+Log::ListenerId g_nextListenerId = 1;
+thread_local bool t_inListener = false;
+
+void notifyListeners(LogType type, std::string_view message) {
+  if (t_inListener) return;
+  std::vector<std::pair<Log::ListenerId, Log::Listener>> listeners;
+  {
+    std::lock_guard lock(g_listenerMutex);
+    if (g_listeners.empty()) return;
+    listeners = g_listeners;
+  }
+  t_inListener = true;
+  for (auto& [id, listener] : listeners) listener(message, {}, type);
+  t_inListener = false;
+}
+
 const char* prefix(LogType type) {
   switch (type) {
     case LogType::Log: return "";
     case LogType::Warning: return "Warning: ";
     case LogType::Error: return "Error: ";
     case LogType::Exception: return "Exception: ";
+    case LogType::Assert: return "Assert: ";
   }
   return "";
 }
@@ -26,12 +46,16 @@ void Log::exception(const std::exception& error) { write(LogType::Exception, err
 
 void Log::write(LogType type, std::string_view message) {
   if (!g_enabled.load(std::memory_order_relaxed)) return;
-  std::lock_guard lock(g_mutex);
-  if (g_sink) {
-    g_sink(type, message);
-    return;
+  {
+    std::lock_guard lock(g_mutex);
+    if (g_sink) {
+      g_sink(type, message);
+    } else {
+      std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
+    }
   }
-  std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
+  // Outside the sink's lock: a subscriber may write to the log itself.
+  notifyListeners(type, message);
 }
 
 void Log::setEnabled(bool enabled) { g_enabled.store(enabled, std::memory_order_relaxed); }
@@ -43,6 +67,18 @@ Log::Sink Log::setSink(Sink sink) {
   Sink previous = std::move(g_sink);
   g_sink = std::move(sink);
   return previous;
+}
+
+Log::ListenerId Log::addListener(Listener listener) {
+  std::lock_guard lock(g_listenerMutex);
+  ListenerId id = g_nextListenerId++;
+  g_listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Log::removeListener(ListenerId id) {
+  std::lock_guard lock(g_listenerMutex);
+  std::erase_if(g_listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 LogCapture::LogCapture() {

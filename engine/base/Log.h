@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class LogType { Log, Warning, Error, Exception };
+enum class LogType { Log, Warning, Error, Exception, Assert };
 
 struct LogEntry {
   LogType type;
@@ -35,6 +35,15 @@ class Log {
   // Replaces the destination (stderr by default); an empty sink restores stderr.
   // Returns the previous sink.
   static Sink setSink(Sink sink);
+
+  // Subscribers of every line written while the log is enabled (wherever it goes), as the
+  // engine's log-message event: the message, its stack trace ("" when the line carries
+  // none) and its type. They run on the writing thread, in the order added; a line that a
+  // subscriber writes itself reaches no subscriber, so a subscriber cannot loop.
+  using Listener = std::function<void(std::string_view message, std::string_view stackTrace, LogType type)>;
+  using ListenerId = std::size_t;
+  static ListenerId addListener(Listener listener);
+  static void removeListener(ListenerId id);
 };
 
 // Collects every log line written while it lives, instead of printing it. For tests.

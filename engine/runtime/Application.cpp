@@ -13,9 +13,11 @@ struct ApplicationState {
   std::string identifier = "com.harbour.game";
   std::string productName = "Harbour";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  bool editor = false;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   std::vector<std::string> openedUrls;
+  int breakRequests = 0;
   bool quitRequested = false;
   bool paused = false;
   bool focused = true;
@@ -38,6 +40,8 @@ const std::string& Application::productName() { return state().productName; }
 void Application::setProductName(std::string name) { state().productName = std::move(name); }
 RuntimePlatform Application::platform() { return state().platform; }
 void Application::setPlatform(RuntimePlatform platform) { state().platform = platform; }
+bool Application::isEditor() { return state().editor; }
+void Application::setEditor(bool isEditor) { state().editor = isEditor; }
 NetworkReachability Application::internetReachability() { return state().reachability; }
 void Application::setInternetReachability(NetworkReachability reachability) { state().reachability = reachability; }
 int Application::targetFrameRate() { return state().targetFrameRate; }
@@ -48,6 +52,9 @@ void Application::openURL(std::string url) {
   state().openedUrls.push_back(std::move(url));
 }
 const std::vector<std::string>& Application::openedUrls() { return state().openedUrls; }
+
+void Application::requestBreak() { ++state().breakRequests; }
+int Application::breakRequestCount() { return state().breakRequests; }
 
 void Application::quit() { state().quitRequested = true; }
 bool Application::isQuitRequested() { return state().quitRequested; }

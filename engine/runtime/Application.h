@@ -37,6 +37,9 @@ class Application {
   static RuntimePlatform platform();
   static void setPlatform(RuntimePlatform platform);
   static bool isMobilePlatform() { return platform() != RuntimePlatform::LinuxPlayer; }
+  // Whether the app runs inside a developer's editor; never here unless set.
+  static bool isEditor();
+  static void setEditor(bool isEditor);
   static NetworkReachability internetReachability();  // reachable by local network unless set
   static void setInternetReachability(NetworkReachability reachability);
   static int targetFrameRate();  // -1: the platform's default
@@ -45,6 +48,11 @@ class Application {
   // Records the address; nothing is run. The addresses opened so far, oldest first.
   static void openURL(std::string url);
   static const std::vector<std::string>& openedUrls();
+
+  // A debug break: asks a developer's player to pause here. There is no developer player,
+  // so the request is only counted and the frame loop goes on.
+  static void requestBreak();
+  static int breakRequestCount();
 
   // Asks the app to end; the app's loop ends after the current frame.
   static void quit();
