@@ -28,7 +28,7 @@ std::string OptimizedStringOperationTest::UpdateSbtOn() {
 
 std::string OptimizedStringOperationTest::UpdateSbtOff() {
   std::string text = "TestD";
-  for (int i = 0; i < kLetters; ++i) text = text + "a";
+  for (int i = 0; i < kLetters; ++i) text += "a";
   toUpper(text);
   return text;
 }

@@ -1,10 +1,16 @@
 #include "framework/core/device/VibrationAndroidObject.h"
 
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "engine/services/AndroidBridge.h"
 
 namespace Tamlib {
 
-const std::optional<engine::AndroidBridge::JavaObject>& VibrationAndroidObject::vibrator() {
+namespace {
+
+const std::optional<engine::AndroidBridge::JavaObject>& vibrator() {
   static const std::optional<engine::AndroidBridge::JavaObject> m_vibrator =
       []() -> std::optional<engine::AndroidBridge::JavaObject> {
     std::optional<engine::AndroidBridge::JavaClass> player =
@@ -16,6 +22,8 @@ const std::optional<engine::AndroidBridge::JavaObject>& VibrationAndroidObject::
   }();
   return m_vibrator;
 }
+
+}  // namespace
 
 void VibrationAndroidObject::vibrate(std::int64_t milliseconds) {
   if (vibrator()) vibrator()->call("vibrate", {milliseconds});
