@@ -8,7 +8,7 @@
 #include "engine/base/BigInteger.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
-#include "framework/core/BigIntHelper.h"
+#include "framework/core/maths/BigIntHelper.h"
 
 namespace {
 

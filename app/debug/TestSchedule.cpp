@@ -4,7 +4,7 @@
 
 #include "engine/base/TimeSpan.h"
 #include "engine/services/TamperResistantClock.h"
-#include "game/data/GameScheduleManager.h"
+#include "game/data/timers/GameScheduleManager.h"
 
 void TestSchedule::start() {
   engine::Ref<TestSchedule> self(this);

@@ -5,7 +5,7 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/data/Schedule.h"
+#include "game/data/timers/Schedule.h"
 
 // A looping real-time timer of 10 s that began 25 s ago, so it has two intervals behind it
 // when it starts; its labels show its start, elapsed and remaining time and the count of

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Uri.h"
 #include "engine/runtime/Application.h"
-#include "framework/core/SystemHelper.h"
+#include "framework/core/helpers/SystemHelper.h"
 #include "framework/core/server/TimeOutWWW.h"
 
 namespace Tamlib {

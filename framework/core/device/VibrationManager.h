@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
-#include "framework/core/NonMonoSingleton.h"
+#include "framework/core/singletons/NonMonoSingleton.h"
 #include "framework/core/device/Vibration.h"
 #include "framework/core/device/VibrationAndroid.h"
 #include "framework/core/device/VibrationIos.h"

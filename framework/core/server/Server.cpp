@@ -1,7 +1,7 @@
 #include "framework/core/server/Server.h"
 
 #include "engine/base/Log.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 
 namespace Tamlib {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/server/Server.h"
 
 namespace Tamlib {

@@ -11,7 +11,7 @@
 
 #include "engine/assets/PlayerPrefs.h"
 #include "engine/base/EnumNames.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 #include "framework/core/server/IVirtualDB.h"
 #include "framework/core/server/Protocol.h"
 #include "framework/core/server/Server.h"

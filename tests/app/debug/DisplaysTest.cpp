@@ -73,7 +73,7 @@ TEST_F(DisplaysTest, FrameTimeSettlesOnTheFrameRate) {
 
 TEST_F(DisplaysTest, BoundsShowAsARedCubeOfTheirExtents) {
   auto* gizmo = engine::GameObject::create("Box")->addComponent<BoundsGizmo>();
-  gizmo->bounds = {{1.0f, 2.0f, 3.0f}, {0.5f, 1.0f, 2.0f}};
+  gizmo->bounds = engine::Bounds({1.0f, 2.0f, 3.0f}, {1.0f, 2.0f, 4.0f});  // extents (0.5, 1, 2)
   engine::Runtime::step(1.0f / 32.0f);
   EXPECT_EQ(engine::Gizmos::wireCubes(),
             (std::vector<engine::WireCube>{{{1.0f, 2.0f, 3.0f}, {0.5f, 1.0f, 2.0f}, engine::Color::red()}}));

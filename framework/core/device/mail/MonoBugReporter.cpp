@@ -1,7 +1,7 @@
 #include "framework/core/device/mail/MonoBugReporter.h"
 
 #include "engine/runtime/Application.h"
-#include "framework/core/FileHelper.h"
+#include "framework/core/helpers/FileHelper.h"
 #include "framework/core/device/mail/ScreenshotCapture.h"
 
 namespace Tamlib::Mail {

@@ -9,7 +9,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "framework/core/AES.h"
+#include "framework/core/codec/AES.h"
 #include "tests/framework/core/server/ServerFixture.h"
 
 namespace server_test {

@@ -7,11 +7,11 @@
 #include "engine/assets/Files.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
-#include "framework/core/AES.h"
-#include "tests/framework/core/server/Sample/SampleVirtualServer.h"
+#include "framework/core/codec/AES.h"
+#include "framework/core/server/Sample/SampleVirtualServer.h"
 #include "tests/framework/core/server/ServerFixture.h"
 
-namespace sample {
+namespace server_test {
 
 // The databases an export names: the sample's, and one that no server created.
 enum class eSampleDB { SampleUserDB, SampleItemDB };
@@ -19,11 +19,9 @@ inline constexpr engine::EnumEntry<eSampleDB> eSampleDBNames[] = {{eSampleDB::Sa
                                                                   {eSampleDB::SampleItemDB, "SampleItemDB"}};
 constexpr std::span<const engine::EnumEntry<eSampleDB>> enumEntries(eSampleDB) { return eSampleDBNames; }
 
-}  // namespace sample
-
-namespace server_test {
 namespace {
 
+namespace sample = Tamlib::Sample;
 using sample::ePid;
 using sample::GoldC2S;
 using sample::SampleVirtualServer;
@@ -94,7 +92,7 @@ TEST_F(VirtualServerTest, AStoredDatabaseIsReadAndCompletedNotReplaced) {
 }
 
 TEST_F(VirtualServerTest, ExportListsEveryNamedDatabaseInOrder) {
-  std::string blob = server().getAllDbData<sample::eSampleDB>(kIv, kKey);
+  std::string blob = server().getAllDbData<eSampleDB>(kIv, kKey);
   EXPECT_EQ(Tamlib::AES::Decode(blob, kIv, kKey),
             R"({"datas":[{"dbName":"SampleUserDB","dbData":"{\n    \"gold\": 100,\n    \"level\": 1\n}"},)"
             R"({"dbName":"SampleItemDB","dbData":""}]})");
@@ -102,7 +100,7 @@ TEST_F(VirtualServerTest, ExportListsEveryNamedDatabaseInOrder) {
 
 TEST_F(VirtualServerTest, AnExportComesBackWithoutSaving) {
   SampleVirtualServer& sample = server();
-  std::string blob = sample.getAllDbData<sample::eSampleDB>(kIv, kKey);
+  std::string blob = sample.getAllDbData<eSampleDB>(kIv, kKey);
   ask(ePid::AddGold, 50);
   const std::string fileAfterAdd = prefsFile();
 

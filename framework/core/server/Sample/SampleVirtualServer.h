@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "framework/core/server/VirtualServer.h"
-#include "tests/framework/core/server/Sample/SamplePackets.h"
-#include "tests/framework/core/server/Sample/SampleUserDB.h"
+#include "framework/core/server/Sample/SamplePackets.h"
+#include "framework/core/server/Sample/SampleUserDB.h"
 
-namespace sample {
+namespace Tamlib::Sample {
 
 // A virtual server with one database (SampleUserDB) and two protocols: AddGold adds the
 // amount; SpendGold takes it and answers kNotEnoughGold when the gold would go below 0. The
@@ -25,4 +25,4 @@ class SampleVirtualServer : public Tamlib::VirtualServer {
   std::unique_ptr<SampleUserDB> m_userDB;
 };
 
-}  // namespace sample
+}  // namespace Tamlib::Sample

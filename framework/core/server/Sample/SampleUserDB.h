@@ -4,7 +4,7 @@
 
 #include "framework/core/server/IVirtualDB.h"
 
-namespace sample {
+namespace Tamlib::Sample {
 
 // The sample server's one database: the player's gold and level.
 class SampleUserDB : public Tamlib::IVirtualDB {
@@ -32,4 +32,4 @@ class SampleUserDB : public Tamlib::IVirtualDB {
   }
 };
 
-}  // namespace sample
+}  // namespace Tamlib::Sample

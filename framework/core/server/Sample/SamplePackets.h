@@ -2,7 +2,7 @@
 
 #include "framework/core/server/Packet.h"
 
-namespace sample {
+namespace Tamlib::Sample {
 
 enum class ePid { AddGold = 1, SpendGold = 2 };
 // The sample's own error: not enough gold.
@@ -33,4 +33,4 @@ class GoldS2C : public Tamlib::S2C {
   }
 };
 
-}  // namespace sample
+}  // namespace Tamlib::Sample

@@ -1,6 +1,6 @@
-#include "tests/framework/core/server/Sample/SampleVirtualServer.h"
+#include "framework/core/server/Sample/SampleVirtualServer.h"
 
-namespace sample {
+namespace Tamlib::Sample {
 
 namespace {
 
@@ -37,4 +37,4 @@ void SampleVirtualServer::outputError(int error) {
   if (std::unique_ptr<SampleUserDB> stored = getDB<SampleUserDB>(SampleUserDB::name)) m_userDB = std::move(stored);
 }
 
-}  // namespace sample
+}  // namespace Tamlib::Sample
