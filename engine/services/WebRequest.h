@@ -34,7 +34,6 @@ class WebRequest {
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
 
-  const std::string& url() const { return m_url; }
   // Whether the answer has come (or the request was disposed).
   bool isDone() const;
   // The failure text once done; "" on success and while running.

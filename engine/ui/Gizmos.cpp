@@ -39,7 +39,6 @@ void runPass() {
 }  // namespace
 
 void Gizmos::setColor(Color color) { state().color = color; }
-Color Gizmos::color() { return state().color; }
 
 void Gizmos::drawWireCube(Vector3 center, Vector3 size) {
   GizmoState& gizmos = state();

@@ -31,7 +31,6 @@ class Gizmos {
  public:
   // The colour of the shapes drawn next; white at the start of each pass.
   static void setColor(Color color);
-  static Color color();
   // Draws a wire box in the running pass; outside a pass it draws nothing.
   static void drawWireCube(Vector3 center, Vector3 size);
   // The boxes of the last pass, in the order drawn.

@@ -5,10 +5,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
-#include "framework/core/singletons/NonMonoSingleton.h"
 #include "framework/core/device/Vibration.h"
 #include "framework/core/device/VibrationAndroid.h"
 #include "framework/core/device/VibrationIos.h"
+#include "framework/core/singletons/NonMonoSingleton.h"
 
 namespace Tamlib {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/server/Server.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Tamlib {
 

@@ -129,9 +129,6 @@ class VirtualServer : public Server {
   // never writes other preferences.
   bool setAllDbData(std::string_view cryptData, std::string_view cryptIv, std::string_view cryptKey);
 
-  // The names of the databases this server created.
-  const std::set<std::string, std::less<>>& dbNames() const { return m_dbNames; }
-
  protected:
   virtual void createDBs() = 0;
   virtual void addProtocols() = 0;

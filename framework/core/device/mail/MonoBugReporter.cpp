@@ -1,8 +1,8 @@
 #include "framework/core/device/mail/MonoBugReporter.h"
 
 #include "engine/runtime/Application.h"
-#include "framework/core/helpers/FileHelper.h"
 #include "framework/core/device/mail/ScreenshotCapture.h"
+#include "framework/core/helpers/FileHelper.h"
 
 namespace Tamlib::Mail {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "framework/core/server/VirtualServer.h"
 #include "framework/core/server/Sample/SamplePackets.h"
 #include "framework/core/server/Sample/SampleUserDB.h"
+#include "framework/core/server/VirtualServer.h"
 
 namespace Tamlib::Sample {
 

@@ -8,8 +8,8 @@
 
 #include "engine/assets/DataFolder.h"
 #include "engine/base/Log.h"
-#include "engine/objects/GameObject.h"
 #include "engine/base/Uri.h"
+#include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Screen.h"

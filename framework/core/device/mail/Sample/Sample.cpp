@@ -1,9 +1,9 @@
 #include "framework/core/device/mail/Sample/Sample.h"
 
 #include "engine/runtime/Application.h"
-#include "framework/core/helpers/FileHelper.h"
 #include "framework/core/device/mail/Mail.h"
 #include "framework/core/device/mail/ScreenshotCapture.h"
+#include "framework/core/helpers/FileHelper.h"
 
 namespace Tamlib::Mail::Sample {
 
