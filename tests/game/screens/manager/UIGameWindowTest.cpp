@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "game/screens/manager/UIAlphaEvent.h"
+#include "game/screens/manager/UIDelayEvent.h"
 #include "game/screens/manager/UIScaleEvent.h"
 
 namespace {
@@ -129,6 +130,43 @@ TEST_F(UIGameWindowTest, TheScaleEventZoomsTheObjectAndSetsTheZoomScaleExactly) 
   engine::Runtime::step(frame);
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(window->isEventRunning());
+}
+
+TEST_F(UIGameWindowTest, TheDelayWaitsOutItsTimeAndAnInactiveHostEndsEveryEventAtOnce) {
+  struct Case {
+    const char* label;
+    const char* event;
+    bool hostActive;
+    int framesToEnd;  // 0: ends inside runEvent
+  };
+  const Case cases[] = {
+      {"a 0.35 s delay ends in the frame that reaches it", "Delay", true, 12},  // 11/32 < 0.35 <= 12/32
+      {"a fade on an inactive host", "Alpha", false, 0},
+      {"a delay on an inactive host", "Delay", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    makeWindow();
+    window->initializeEvent();  // the events without an opening
+    window->addEvent("Delay", std::make_unique<UIDelayEvent>());
+    group->setAlpha(0.5f);
+    window->gameObject()->setActive(c.hostActive);
+    int ends = 0;
+    Tamlib::UIEvent::EventArgsPtr args;
+    if (std::string_view(c.event) == "Delay") {
+      args = std::make_shared<UIDelayEventArgs>(nullptr, 0.35f, [&ends] { ++ends; });
+    } else {
+      args = std::make_shared<UIAlphaEventArgs>(nullptr, group, 0.0f, 1.0f, 0.25f, [&ends] { ++ends; });
+    }
+    window->runEvent(c.event, args);
+    if (c.framesToEnd == 0) {
+      EXPECT_EQ(ends, 1);
+      EXPECT_FALSE(window->isEventRunning());
+      EXPECT_EQ(group->alpha(), 0.5f);  // nothing changed
+      continue;
+    }
+    EXPECT_EQ(framesUntil(ends, 100), c.framesToEnd);
+  }
 }
 
 }  // namespace

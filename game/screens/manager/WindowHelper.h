@@ -1,0 +1,15 @@
+#pragma once
+
+class UIMsgWindowCreateData;
+class UIToastWindowCreateData;
+
+// One opener per window: each applies its window's settings to the create data, then asks
+// the window manager to open the window's resource with it. Windows open only through these
+// (the start-up update prompt alone asks the manager directly). Opening a window whose name
+// is open changes nothing: the open window keeps its state and the create data is ignored.
+class WindowHelper {
+ public:
+  // On the message-box canvas.
+  static void openMsgWindow(UIMsgWindowCreateData& createData);
+  static void openToastWindow(UIToastWindowCreateData& createData);
+};

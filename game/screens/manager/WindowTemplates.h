@@ -1,0 +1,8 @@
+#pragma once
+
+// Registers the template of every game window at its eWindow path. The app does it once at
+// start-up, before the first window opens; a path already registered keeps its template.
+class WindowTemplates {
+ public:
+  static void registerAll();
+};

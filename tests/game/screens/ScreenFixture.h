@@ -1,0 +1,121 @@
+#pragma once
+
+// The fixture of every screen test: a game scene's interface on a fixed 1080 x 1920 screen,
+// the window manager started on it, the fixture tables, fresh records in a temp folder, and
+// what the screens send out (sounds, analytics, bus events) caught for the test to read.
+//
+// What SetUp makes (and TearDown takes away):
+// - the canvases by their tags: "RootCanvas" (sorting order 0), "MessageBoxCanvas" (10),
+//   "TutorialCanvas" (20), and the "ScreenBlock" (30: a canvas with a full-screen image and
+//   the alpha group the manager switches); the play scene's field canvas (-10, untagged),
+//   handed to the screens through GameScreenServices::fieldCanvas;
+// - GameUIManager::instance(), initialised with the four tags, with a UI3DController whose
+//   box dummy is `boxDummy`;
+// - every window template (WindowTemplates::registerAll) and three stand-in windows of class
+//   ScreenTestWindow (below): "UIMainWindow" (the main window's name, so the window rules
+//   that single it out apply), "UITestAWindow" and "UITestBWindow";
+// - the seams of GameScreenServices, answering from `loadingCount`, `cutScenePlaying` and
+//   `tutorialRunning` (the tutorial rows asked for are kept in `tutorialRuns`);
+// - from RulesTest: every fixture table, the records of a fresh install in a temp data
+//   folder with a pinned clock, analytics lines in `analytics` ("name|parameter|value").
+//
+// Driving: windows are opened, driven and closed only the player's way. A stand-in window's
+// buttons run `action` (set it to what the tap should do, for example open a window
+// through WindowHelper) and onClose; tapButton(name) taps a button by name at its centre and
+// steps the frame in which the tap lands; tapAt(point) taps a screen point; pressBack() the
+// back key. Frames are 1/32 s (frame(), frames(n)); engine::Time's time scale may be changed.
+//
+// Reading: sounds() are the names of the sound groups played, oldest first; bus() the raises
+// of the camera-touch event ("SetActiveTouch(false)") and of the UI events ("RefreshNoAds"),
+// oldest first; clearCaptures() forgets both.
+//
+// A screen Part's own tests add its window templates through WindowTemplates::registerAll;
+// the main-window stand-in gives way to the real main window once that exists.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Vector2.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/core/events/BaseEventArgs.h"
+#include "game/screens/manager/GameUIManager.h"
+#include "game/screens/manager/UIGameWindow.h"
+#include "game/screens/manager/UIGameWindowCreateData.h"
+#include "tests/game/data/RulesFixture.h"
+
+namespace screens_test {
+
+inline constexpr float kFrame = 1.0f / 32.0f;
+
+// A window of the stand-in templates: a full-screen back block, a 600 x 400 content panel
+// and two buttons on it, "<Short>ActionButton" (runs `action`) and "<Short>CloseButton"
+// (onClose), where <Short> is the window name without "UI" and "Window" ("TestA"). Each
+// stand-in sits at its own place on the screen, so a window's buttons are not covered by
+// the content of the windows above it. The back key counts in `backCount` and closes the
+// window unless `closeOnBack` is false (as the main window asks to quit instead).
+class ScreenTestWindow : public UIGameWindow {
+ public:
+  void back() override;
+  void onAction();
+
+  std::function<void()> action;
+  int backCount = 0;
+  bool closeOnBack = true;
+};
+
+class ScreenFixture : public rules_test::RulesTest {
+ protected:
+  static constexpr std::string_view MainWindowPath = "UI/TestWindow/UIMainWindow";
+  static constexpr std::string_view TestAWindowPath = "UI/TestWindow/UITestAWindow";
+  static constexpr std::string_view TestBWindowPath = "UI/TestWindow/UITestBWindow";
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens the main-window stand-in as the harbour does at start (navigation "Main", no back
+  // block; the back key only counts there) and steps past its opening fade.
+  ScreenTestWindow* openMainWindow();
+  // Opens a stand-in through the manager, as the openers do; for `action`s.
+  static ScreenTestWindow* openTestWindow(std::string_view path, UIGameWindowCreateData createData = {});
+
+  static void frame();
+  static void frames(int count);
+  // Taps the button of that name and steps a frame; false when no such button is active or
+  // something else covers its centre.
+  static bool tapButton(std::string_view name);
+  // Taps the screen point and steps a frame.
+  static void tapAt(engine::Vector2 point);
+  // The centre of the named active button on the screen (the origin when there is none).
+  static engine::Vector2 buttonCenter(std::string_view name);
+  static void pressBack();
+
+  std::vector<std::string> sounds() const;
+  const std::vector<std::string>& bus() const { return m_bus; }
+  void clearCaptures();
+
+  GameUIManager* manager = nullptr;
+  engine::Ref<engine::Canvas> rootCanvas;
+  engine::Ref<engine::Canvas> messageBoxCanvas;
+  engine::Ref<engine::Canvas> tutorialCanvas;
+  engine::Ref<engine::Canvas> fieldCanvas;
+  engine::Ref<engine::CanvasGroup> screenBlock;
+  engine::Ref<engine::Transform> boxDummy;
+
+  int loadingCount = 0;
+  bool cutScenePlaying = false;
+  bool tutorialRunning = false;
+  std::vector<int> tutorialRuns;
+
+ private:
+  void onBusEvent(Tamlib::Events::BaseEventArgs* args);
+
+  std::vector<std::string> m_bus;
+};
+
+}  // namespace screens_test
