@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,9 @@ struct BackCase {
   int aBacks;        // backs that reached A
   bool aOpenAfter;   // A still open once every fade is over
 };
+
+// The case's name in test listings, so they read the same in every build.
+void PrintTo(const BackCase& c, std::ostream* out) { *out << c.name; }
 
 class GameUIManagerBackKeyTest : public GameUIManagerTest, public ::testing::WithParamInterface<BackCase> {};
 

@@ -1,0 +1,15 @@
+#include "app/scenes/GameSceneWindowManager.h"
+
+#include "app/scenes/GameSceneServices.h"
+#include "game/screens/manager/GameUIManager.h"
+
+void GameSceneWindowManager::install() {
+  GameSceneServices& services = GameSceneServices::current();
+  services.startWindowManager = [](std::string_view rootCanvasTag, std::string_view messageBoxCanvasTag,
+                                   std::string_view tutorialCanvasTag, std::string_view screenBlockTag) {
+    GameUIManager::instance()->initialize(rootCanvasTag, messageBoxCanvasTag, tutorialCanvasTag, screenBlockTag);
+  };
+  services.disposeWindowManager = [] {
+    if (GameUIManager::isInstantiated()) GameUIManager::instance()->Dispose();
+  };
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Gives the game scenes the window manager: a game scene's UI starts GameUIManager on its
+// four canvases, and a game scene switched away from disposes every open window when the
+// manager exists. The app's start-up installs it once.
+class GameSceneWindowManager {
+ public:
+  static void install();
+};
