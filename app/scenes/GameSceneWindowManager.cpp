@@ -1,6 +1,8 @@
 #include "app/scenes/GameSceneWindowManager.h"
 
 #include "app/scenes/GameSceneServices.h"
+#include "app/startup/GameUILoadingManager.h"
+#include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 
 void GameSceneWindowManager::install() {
@@ -11,5 +13,8 @@ void GameSceneWindowManager::install() {
   };
   services.disposeWindowManager = [] {
     if (GameUIManager::isInstantiated()) GameUIManager::instance()->Dispose();
+  };
+  GameScreenServices::current().loadingCount = [] {
+    return GameUILoadingManager::isInstantiated() ? GameUILoadingManager::instance()->loadingCount() : 0;
   };
 }

@@ -2,7 +2,8 @@
 
 // Gives the game scenes the window manager: a game scene's UI starts GameUIManager on its
 // four canvases, and a game scene switched away from disposes every open window when the
-// manager exists. The app's start-up installs it once.
+// manager exists. The screens also learn from it how many loading screens are open, which
+// holds back the back key. The app's start-up installs it once.
 class GameSceneWindowManager {
  public:
   static void install();

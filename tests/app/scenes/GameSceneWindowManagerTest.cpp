@@ -9,14 +9,17 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/GameSceneServices.h"
 #include "app/scenes/UIGameScene.h"
+#include "app/startup/GameUILoadingManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/services/GameSceneManager.h"
+#include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/WindowHelper.h"
 #include "game/screens/manager/WindowTemplates.h"
@@ -52,6 +55,7 @@ class GameSceneWindowManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     GameSceneServices::current() = {};
+    GameScreenServices::current() = {};
     engine::Assets::reset();
   }
 
@@ -82,6 +86,18 @@ TEST_F(GameSceneWindowManagerTest, EachGameSceneStartsTheManagerOnItsCanvasesAnd
   EXPECT_TRUE(manager->navigationOrder().empty());
   ASSERT_NE(manager->tutorialCanvas(), nullptr);  // the new scene's canvases
   EXPECT_EQ(manager->getRootCanvas()->gameObject()->scene(), engine::GameObject::find("SceneRoot")->scene());
+}
+
+TEST_F(GameSceneWindowManagerTest, TheScreensCountTheOpenLoadingScreens) {
+  EXPECT_EQ(GameScreenServices::getLoadingCount(), 0);  // no loading-screen manager yet
+  engine::Templates::remove("UI/Loading/UITestLoading");
+  engine::Templates::add("UI/Loading/UITestLoading",
+                         [](engine::GameObject& root) { root.addComponent<Tamlib::Loading::UILoading>(); });
+  Tamlib::Loading::UILoadingCreateData data;
+  data.allowHide = false;
+  ASSERT_NE(GameUILoadingManager::instance()->start<Tamlib::Loading::UILoading>("UITestLoading", data), nullptr);
+  EXPECT_EQ(GameScreenServices::getLoadingCount(), 1);
+  engine::Templates::remove("UI/Loading/UITestLoading");
 }
 
 }  // namespace
