@@ -14,8 +14,12 @@ void GameUIManager::initialize(std::string_view rootCanvasTag, std::string_view 
 
 void GameUIManager::showMainUIs(bool immediately) { showCanvas(getRootCanvas(), true, immediately); }
 void GameUIManager::hideMainUIs(bool immediately) { showCanvas(getRootCanvas(), false, immediately); }
-void GameUIManager::showFieldUIs(bool immediately) { showCanvas(GameScreenServices::getFieldCanvas(), true, immediately); }
-void GameUIManager::hideFieldUIs(bool immediately) { showCanvas(GameScreenServices::getFieldCanvas(), false, immediately); }
+void GameUIManager::showFieldUIs(bool immediately) {
+  showCanvas(GameScreenServices::getFieldCanvas(), true, immediately);
+}
+void GameUIManager::hideFieldUIs(bool immediately) {
+  showCanvas(GameScreenServices::getFieldCanvas(), false, immediately);
+}
 
 void GameUIManager::showCanvas(engine::Canvas* canvas, bool show, bool immediately) {
   if (!canvas) return;

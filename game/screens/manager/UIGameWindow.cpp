@@ -130,8 +130,8 @@ Tamlib::UIWindow* UIGameWindow::prevWindow() const {
 }
 
 void UIGameWindow::fade(UIWindow& window, float from, float to) {
-  window.runEvent(AlphaEvent,
-                  std::make_shared<UIAlphaEventArgs>(gameObject(), window.canvasGroup(), from, to, FadeSeconds, nullptr));
+  window.runEvent(AlphaEvent, std::make_shared<UIAlphaEventArgs>(gameObject(), window.canvasGroup(), from, to,
+                                                                 FadeSeconds, nullptr));
 }
 
 void UIGameWindow::setActiveScreenBlock(bool active) {

@@ -10,13 +10,9 @@ void UIWindowBlock::setActive(bool active) {
   if (gameObject()->activeSelf() != active) gameObject()->setActive(active);
 }
 
-void UIWindowBlock::onPointerClick(const engine::PointerEventData&) {
-  m_clickCallback();
-}
+void UIWindowBlock::onPointerClick(const engine::PointerEventData&) { m_clickCallback(); }
 
-void UIWindowBlock::onPointerUp(const engine::PointerEventData&) {
-  m_pointerUpCallback();
-}
+void UIWindowBlock::onPointerUp(const engine::PointerEventData&) { m_pointerUpCallback(); }
 
 void UIWindowBlock::Dispose(bool disposing) {
   if (!disposing) return;

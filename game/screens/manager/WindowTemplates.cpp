@@ -8,7 +8,8 @@
 void WindowTemplates::registerAll() {
   auto add = [](std::string_view window, engine::Template::Builder builder) {
     // A test or an earlier start may have registered it already: that one stays.
-    if (!engine::Templates::find(eWindow::path(window))) engine::Templates::add(eWindow::path(window), std::move(builder));
+    const std::string& path = eWindow::path(window);
+    if (!engine::Templates::find(path)) engine::Templates::add(path, std::move(builder));
   };
   add(eWindow::MsgWindow, &UIMsgWindow::buildTemplate);
   add(eWindow::ToastWindow, &UIToastWindow::buildTemplate);

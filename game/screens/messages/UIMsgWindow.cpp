@@ -24,7 +24,8 @@ void UIMsgWindow::initialize(Tamlib::UIWindowCreateData& createData) {
   if (m_textDesc) m_textDesc->setText(msgData->desc);
   m_confirmCallback = msgData->confirmCallback;
   m_cancelCallback = msgData->cancelCallback;
-  const std::string confirmText = msgData->confirmText.empty() ? StringHelper::get(eString::Confirm) : msgData->confirmText;
+  const std::string confirmText =
+      msgData->confirmText.empty() ? StringHelper::get(eString::Confirm) : msgData->confirmText;
   for (const engine::Ref<engine::Text>& label : m_textConfirms) {
     if (label) label->setText(confirmText);
   }

@@ -15,13 +15,13 @@ void UIMsgWindow::buildTemplate(engine::GameObject& root) {
   engine::GameObject& box = *content->gameObject();
   engine::Text* desc = WindowLayout::label(box, "TextDesc", {800.0f, 340.0f}, {0.0f, 90.0f}, 44);
 
-  engine::GameObject* confirmPanel = WindowLayout::rect(box, "ConfirmPanel", {800.0f, 140.0f}, {0.0f, -190.0f})
-                                         ->gameObject();
+  engine::GameObject* confirmPanel =
+      WindowLayout::rect(box, "ConfirmPanel", {800.0f, 140.0f}, {0.0f, -190.0f})->gameObject();
   engine::Button* confirm = WindowLayout::button(*confirmPanel, "MsgConfirmButton", {360.0f, 120.0f}, {0.0f, 0.0f},
                                                  {window, &UIMsgWindow::onConfirm});
 
-  engine::GameObject* pairPanel = WindowLayout::rect(box, "ConfirmAndCanclePanel", {800.0f, 140.0f}, {0.0f, -190.0f})
-                                      ->gameObject();
+  engine::GameObject* pairPanel =
+      WindowLayout::rect(box, "ConfirmAndCanclePanel", {800.0f, 140.0f}, {0.0f, -190.0f})->gameObject();
   engine::Button* pairConfirm = WindowLayout::button(*pairPanel, "MsgPairConfirmButton", {360.0f, 120.0f},
                                                      {-200.0f, 0.0f}, {window, &UIMsgWindow::onConfirm});
   engine::Button* cancel = WindowLayout::button(*pairPanel, "MsgCancelButton", {360.0f, 120.0f}, {200.0f, 0.0f},

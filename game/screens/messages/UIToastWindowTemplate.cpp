@@ -11,8 +11,8 @@ void UIToastWindow::buildTemplate(engine::GameObject& root) {
   UIWindowBlock* backBlock = WindowLayout::backBlock(root);
   backBlock->getComponent<engine::Image>()->setColor(engine::Color::clear());
 
-  engine::Image* content = WindowLayout::panel(root, "Content", {960.0f, 160.0f}, {0.0f, -480.0f},
-                                               engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
+  engine::Image* content =
+      WindowLayout::panel(root, "Content", {960.0f, 160.0f}, {0.0f, -480.0f}, engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
   content->setRaycastTarget(false);
   engine::Text* desc = WindowLayout::label(*content->gameObject(), "TextDesc", {900.0f, 140.0f}, {0.0f, 0.0f}, 40);
   desc->setColor(engine::Color::white());

@@ -103,7 +103,9 @@ void ScreenFixture::SetUp() {
   controller->setBoxDummy(boxDummy.get());
   manager->setUI3DController(controller);
 
-  for (const auto& key : busKeys()) Tamlib::Events::EventManager::AddListener(key, Listener(this, &ScreenFixture::onBusEvent));
+  for (const auto& key : busKeys()) {
+    Tamlib::Events::EventManager::AddListener(key, Listener(this, &ScreenFixture::onBusEvent));
+  }
   engine::AudioMiddleware::clearEvents();
 }
 

@@ -261,8 +261,8 @@ enum class Hold { Nothing, LoadingScreen, CutScene, Tutorial, LockEscapeKey, Clo
 struct BackCase {
   const char* name;
   Hold hold;
-  int aBacks;        // backs that reached A
-  bool aOpenAfter;   // A still open once every fade is over
+  int aBacks;       // backs that reached A
+  bool aOpenAfter;  // A still open once every fade is over
 };
 
 // The case's name in test listings, so they read the same in every build.
@@ -278,14 +278,21 @@ TEST_P(GameUIManagerBackKeyTest, TheBackKeyClosesTheLastWindowUnlessSomethingHol
   engine::Ref<ScreenTestWindow> a(openAFromMain(*main, data));
   ASSERT_TRUE(a);
   switch (c.hold) {
-    case Hold::LoadingScreen: loadingCount = 1; break;
-    case Hold::CutScene: cutScenePlaying = true; break;
-    case Hold::Tutorial: tutorialRunning = true; break;
+    case Hold::LoadingScreen:
+      loadingCount = 1;
+      break;
+    case Hold::CutScene:
+      cutScenePlaying = true;
+      break;
+    case Hold::Tutorial:
+      tutorialRunning = true;
+      break;
     case Hold::ClosingFade:
       ASSERT_TRUE(tapButton("TestACloseButton"));
       break;
     case Hold::Nothing:
-    case Hold::LockEscapeKey: break;
+    case Hold::LockEscapeKey:
+      break;
   }
   pressBack();
   EXPECT_EQ(a ? a->backCount : -1, c.aBacks);

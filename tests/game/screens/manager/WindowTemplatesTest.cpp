@@ -22,17 +22,38 @@
 namespace {
 
 constexpr std::string_view kWindows[] = {
-    eWindow::MainWindow,          eWindow::ShopWindow,           eWindow::DockWindow,
-    eWindow::StallWindow,         eWindow::DeliveryWindow,       eWindow::FishingSpotWindow,
-    eWindow::SettingWindow_AOS,   eWindow::SettingWindow_iOS,    eWindow::ManagerCatalogWindow,
-    eWindow::ManagerSelectWindow, eWindow::ManagerInfoWindow,    eWindow::DecoWindow,
-    eWindow::DecoTotalAbilityWindow, eWindow::PrestigeWindow,    eWindow::PrestigeResultWindow,
-    eWindow::ProfitBoostWindow,   eWindow::ManagerGachaWindow,   eWindow::ManagerBoxWindow,
-    eWindow::MsgWindow,           eWindow::ToastWindow,          eWindow::LanguageWindow,
-    eWindow::BoxConfirmWindow,    eWindow::AttendanceWindow,     eWindow::NewManagerWindow,
-    eWindow::OfflineRewardWindow, eWindow::BuildSkipWindow,      eWindow::NoAdsWindow,
-    eWindow::AdRewardWindow,      eWindow::LookAroundWindow,     eWindow::ReviewWindow,
-    eWindow::EventPackageWindow,  eWindow::PackagePurchaseWindow,
+    eWindow::MainWindow,
+    eWindow::ShopWindow,
+    eWindow::DockWindow,
+    eWindow::StallWindow,
+    eWindow::DeliveryWindow,
+    eWindow::FishingSpotWindow,
+    eWindow::SettingWindow_AOS,
+    eWindow::SettingWindow_iOS,
+    eWindow::ManagerCatalogWindow,
+    eWindow::ManagerSelectWindow,
+    eWindow::ManagerInfoWindow,
+    eWindow::DecoWindow,
+    eWindow::DecoTotalAbilityWindow,
+    eWindow::PrestigeWindow,
+    eWindow::PrestigeResultWindow,
+    eWindow::ProfitBoostWindow,
+    eWindow::ManagerGachaWindow,
+    eWindow::ManagerBoxWindow,
+    eWindow::MsgWindow,
+    eWindow::ToastWindow,
+    eWindow::LanguageWindow,
+    eWindow::BoxConfirmWindow,
+    eWindow::AttendanceWindow,
+    eWindow::NewManagerWindow,
+    eWindow::OfflineRewardWindow,
+    eWindow::BuildSkipWindow,
+    eWindow::NoAdsWindow,
+    eWindow::AdRewardWindow,
+    eWindow::LookAroundWindow,
+    eWindow::ReviewWindow,
+    eWindow::EventPackageWindow,
+    eWindow::PackagePurchaseWindow,
 };
 
 bool isUnder(const engine::Transform* object, const engine::Transform* root) {
@@ -70,8 +91,9 @@ TEST(WindowTemplatesTest, EveryWindowTemplateHasItsAlphaGroupBothBlocksAndUnique
     EXPECT_EQ(children.front(), window->backBlock()->transform());
     EXPECT_EQ(children.back(), window->screenBlock()->transform());
     EXPECT_TRUE(isUnder(window->content()->transform(), root->transform()));
-    EXPECT_EQ(engine::EventSystem::screenRect(*dynamic_cast<engine::RectTransform*>(window->screenBlock()->transform())),
-              screen);
+    EXPECT_EQ(
+        engine::EventSystem::screenRect(*dynamic_cast<engine::RectTransform*>(window->screenBlock()->transform())),
+        screen);
 
     for (engine::Button* button : root->getComponentsInChildren<engine::Button>(true)) {
       SCOPED_TRACE(button->name());

@@ -54,10 +54,20 @@ TEST_F(UIMsgWindowTest, TheModeChoosesThePanelAndEmptyLabelsFallBackToTheStringT
     const char* cancelLabel;
   };
   const Case cases[] = {
-      {"confirm only, string-table label", UIMsgWindow::eMode::Confirm, "", "", {"MsgConfirmButton"}, "Confirm",
+      {"confirm only, string-table label",
+       UIMsgWindow::eMode::Confirm,
+       "",
+       "",
+       {"MsgConfirmButton"},
+       "Confirm",
        "Cancle"},
-      {"confirm and cancel, own labels", UIMsgWindow::eMode::ConfirmAndCancle, "Buy", "Later",
-       {"MsgPairConfirmButton", "MsgCancelButton"}, "Buy", "Later"},
+      {"confirm and cancel, own labels",
+       UIMsgWindow::eMode::ConfirmAndCancle,
+       "Buy",
+       "Later",
+       {"MsgPairConfirmButton", "MsgCancelButton"},
+       "Buy",
+       "Later"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
