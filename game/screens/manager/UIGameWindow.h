@@ -47,7 +47,9 @@ class UIGameWindow : public Tamlib::UIWindow {
   // The back key: the closing without a callback.
   void back() override;
   // The window below comes back as on a closing, but this window goes at once, without its
-  // fade.
+  // fade. The window below comes back even when this window is not the last one: closing a
+  // window at once under a message and a shop fades the main window in under them and turns
+  // camera touch back on while they are open.
   void closeImmediately() { closeImmediately(nullptr); }
   void closeImmediately(std::function<void()> closeCallback);
 
@@ -58,8 +60,9 @@ class UIGameWindow : public Tamlib::UIWindow {
   // Fades the previous window out (or only takes its input away without usePrevWindowEvent)
   // and this one in.
   virtual void onRunOpenEvent();
-  // Gives the previous window its input back and fades it in (not when it is still fading),
-  // and turns camera touch back on when it is the main window and no cut scene plays.
+  // Gives the previous window its input back and fades it in, and turns camera touch back on
+  // when it is the main window and no cut scene plays. A previous window still fading keeps
+  // its fade and its input as they are.
   virtual void runPrevWindowOpenEvent();
   virtual void runWindowCloseEvent();
 
