@@ -18,6 +18,8 @@ std::mt19937& generator() {
 
 }  // namespace
 
+void SystemRandom::setSeed(std::uint32_t seed) { generator().seed(seed); }
+
 int SystemRandom::range(int min, int max) {
   if (max <= min) return min;
   return std::uniform_int_distribution<int>(min, max - 1)(generator());

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Tamlib {
 
-// The shared seeded generator of the harbour's timings, seeded from the clock on first use
-// and never reseeded. Empty or reversed ranges give their lower bound.
+// The shared seeded generator of the harbour's timings, seeded from the clock on first use.
+// The game never reseeds it; tests pin it with setSeed so that drawn timings repeat. Empty
+// or reversed ranges give their lower bound.
 class SystemRandom {
  public:
+  // Restarts the sequence from `seed`: the same seed gives the same draws after it.
+  static void setSeed(std::uint32_t seed);
+
   // [min, max)
   static int range(int min, int max);
   // [0, max)

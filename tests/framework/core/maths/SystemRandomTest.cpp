@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,21 @@ TEST(SystemRandom, EmptyAndReversedRangesGiveTheLowerBound) {
   EXPECT_EQ(SystemRandom::range(-3), 0);
   EXPECT_EQ(SystemRandom::range(0.25f, 0.25f), 0.25f);
   EXPECT_EQ(SystemRandom::range(2.0f, 1.0f), 2.0f);
+}
+
+TEST(SystemRandom, ASeedRepeatsTheDrawsAfterIt) {
+  auto draws = [] {
+    std::vector<int> values;
+    for (int i = 0; i < 8; ++i) values.push_back(SystemRandom::range(1000));
+    values.push_back(static_cast<int>(SystemRandom::range(0.0f, 10.0f) * 1000000.0f));
+    return values;
+  };
+  SystemRandom::setSeed(7);
+  std::vector<int> first = draws();
+  SystemRandom::setSeed(7);
+  EXPECT_EQ(draws(), first);
+  SystemRandom::setSeed(8);
+  EXPECT_NE(draws(), first);
 }
 
 }  // namespace
