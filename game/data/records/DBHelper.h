@@ -9,6 +9,13 @@ class ManagerSlotData;
 // The way the game reaches a save record: by its eDB value.
 class DBHelper {
  public:
+  // The record of class T, which names its own kind (`static constexpr eDB key`); null when
+  // it is not loaded.
+  template <class T>
+    requires requires { T::key; }
+  static T* get() {
+    return getDB<T>(T::key);
+  }
   // The record as a T; null when it is not loaded, or not a T.
   template <class T>
   static T* getDB(eDB key) {

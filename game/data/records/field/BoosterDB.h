@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/records/field/BoosterData.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 
@@ -9,6 +10,8 @@ enum class eBooster;
 // The boosters of the Booster table and their runs, by Booster row id.
 class BoosterDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Booster;
+
   const EntryMap<int, BoosterData>& datas() const { return m_datas; }
 
   BoosterData* get(int boosterId) const { return findEntry(m_datas, boosterId); }

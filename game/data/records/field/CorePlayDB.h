@@ -1,12 +1,15 @@
 #pragma once
 
 #include "game/data/records/field/CorePlayData.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 
 // The play record: the field being played and the play state of each field.
 class CorePlayDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::CorePlay;
+
   int playFieldId = 0;
 
   const EntryMap<int, CorePlayData>& playDatas() const { return m_playDatas; }

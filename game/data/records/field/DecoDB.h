@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/records/field/DecoData.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 
@@ -9,6 +10,8 @@ enum class eDecoAbility;
 // The decorations bought in the harbour, by Deco row id.
 class DecoDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Deco;
+
   const EntryMap<int, DecoData>& datas() const { return m_datas; }
 
   // A new decoration at its first level, unless it has an entry.

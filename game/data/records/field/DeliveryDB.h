@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/records/field/DeliveryData.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 
@@ -9,6 +10,8 @@ enum class eManagerAbility;
 // The deliveries bought in the harbour, by Delivery row id.
 class DeliveryDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Delivery;
+
   const EntryMap<int, DeliveryData>& datas() const { return m_datas; }
 
   DeliveryData* get(int deliveryId) const { return findEntry(m_datas, deliveryId); }

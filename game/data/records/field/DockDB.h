@@ -1,12 +1,15 @@
 #pragma once
 
 #include "game/data/records/field/DockData.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 
 // The docks of the harbour fields, by Dock row id.
 class DockDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Dock;
+
   const EntryMap<int, DockData>& datas() const { return m_datas; }
 
   // Adds the dock of the field with every fish kind of its row at 0; a dock already held

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/records/field/FishingSpotData.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 
@@ -9,6 +10,8 @@ enum class eManagerAbility;
 // The fishing spots bought in the harbour, by FishingSpot row id.
 class FishingSpotDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::FishingSpot;
+
   const EntryMap<int, FishingSpotData>& datas() const { return m_datas; }
 
   FishingSpotData* get(int fishingSpotId) const { return findEntry(m_datas, fishingSpotId); }

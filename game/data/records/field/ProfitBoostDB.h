@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/field/ProfitBoostData.h"
 #include "game/data/records/RecordMaps.h"
@@ -7,6 +8,8 @@
 // The profit boost of each field.
 class ProfitBoostDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::ProfitBoost;
+
   const EntryMap<int, ProfitBoostData>& datas() const { return m_datas; }
 
   // Adds an empty entry unless the field has one.

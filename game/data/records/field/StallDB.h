@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 #include "game/data/records/field/StallData.h"
@@ -9,6 +10,8 @@ enum class eManagerAbility;
 // The market stalls bought in the harbour, by Stall row id.
 class StallDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Stall;
+
   const EntryMap<int, StallData>& datas() const { return m_datas; }
 
   StallData* get(int stallId) const { return findEntry(m_datas, stallId); }

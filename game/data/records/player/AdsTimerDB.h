@@ -1,12 +1,15 @@
 #pragma once
 
 #include "game/data/records/player/AdsTimerData.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/RecordMaps.h"
 
 // The cool-downs of the ad placements, by AdsSystem row id.
 class AdsTimerDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::AdsTimer;
+
   const EntryMap<int, AdsTimerData>& datas() const { return m_datas; }
 
   AdsTimerData* get(int adsSystemId) const { return findEntry(m_datas, adsSystemId); }

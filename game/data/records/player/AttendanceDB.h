@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 
 // The daily attendance calendar: the current day's row and when its reward is due. Days
 // turn at local midnight of the tamper-resistant clock.
 class AttendanceDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Attendance;
+
   int attendanceId() const { return m_attendanceId; }
   engine::DateTime nextAttendanceTime() const { return m_nextAttendanceTime; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/player/GoodsData.h"
 #include "game/data/records/RecordMaps.h"
@@ -7,6 +8,8 @@
 // The shop goods bought so far and how often, by Goods row id.
 class GoodsDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Goods;
+
   const EntryMap<int, GoodsData>& goodsData() const { return m_goodsDatas; }
 
   void addGoods(int goodsId, int count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/player/LinearQuestData.h"
 #include "game/data/records/RecordMaps.h"
@@ -7,6 +8,8 @@
 // The quest line of each field.
 class LinearQuestDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::LinearQuest;
+
   const EntryMap<int, LinearQuestData>& datas() const { return m_datas; }
 
   // Starts the field's line at its first quest unless it has one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/records/player/ManagerData.h"
 #include "game/data/records/RecordMaps.h"
@@ -7,6 +8,8 @@
 // The manager cards the player holds, by Manager row id.
 class ManagerDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Manager;
+
   const EntryMap<int, ManagerData>& managers() const { return m_managers; }
 
   // A manager not held yet joins at its first level with `amount` cards, and the record

@@ -4,12 +4,15 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/base/DateTime.h"
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 
 // When the app last went to the background, so that the gold earned while it was closed
 // can be paid when it comes back.
 class OfflineRewardDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::OfflineReward;
+
   std::optional<engine::DateTime> lastOfflineTime;
 
   // A stall is activated and the stamp is at least MinOfflineRewardTime seconds old.

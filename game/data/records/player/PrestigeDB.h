@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 
 // The prestige tiers opened so far, in opening order.
 class PrestigeDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Prestige;
+
   const std::vector<int>& prestigeIds() const { return m_prestigeIds; }
 
   // Appends the id unless it is opened already.

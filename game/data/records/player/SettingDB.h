@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 #include "game/data/kinds/eLanguage.h"
 #include "game/data/kinds/eResolution.h"
@@ -8,6 +9,8 @@
 // and since they run while the record is read, a stored record applies them at once.
 class SettingDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Setting;
+
   SettingDB();
 
   bool activeBgm() const { return m_activeBgm; }

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 
 // The tutorial groups and steps completed so far.
 class TutorialDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::Tutorial;
+
   const std::vector<int>& groupIds() const { return m_groupIds; }
   const std::vector<int>& tutorialIds() const { return m_tutorialIds; }
 

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "game/data/kinds/eDB.h"
 #include "game/data/records/GameDatabase.h"
 
 // The player's gems and one-time flags. Every change saves the record at once.
 class UserDB : public GameDatabase {
  public:
+  static constexpr eDB key = eDB::User;
+
   bool noAds() const { return m_noAds; }
   void setNoAds(bool value) { store(m_noAds, value); }
   int gem() const { return m_gem; }

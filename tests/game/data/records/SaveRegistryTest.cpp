@@ -90,6 +90,27 @@ TEST_F(SaveRegistryTest, NamesFollowTheEnumerationAndFilesTheNames) {
   EXPECT_EQ(DBHelper::getDB<UserDB>(static_cast<eDB>(18)), nullptr);
 }
 
+// Each record class names its own kind, so the typed lookup finds the same record.
+template <class Record>
+void expectTypedLookup() {
+  SCOPED_TRACE(engine::enumToString(Record::key));
+  EXPECT_NE(DBHelper::get<Record>(), nullptr);
+  EXPECT_EQ(DBHelper::get<Record>(), DBHelper::getDB<Record>(Record::key));
+}
+
+template <class... Records>
+void expectTypedLookups() {
+  (expectTypedLookup<Records>(), ...);
+}
+
+TEST_F(SaveRegistryTest, EveryRecordIsReachedByItsClass) {
+  manager().loadOrCreate();
+  expectTypedLookups<UserDB, SettingDB, CorePlayDB, ManagerDB, DockDB, StallDB, FishingSpotDB, DeliveryDB, DecoDB,
+                     PrestigeDB, ProfitBoostDB, AdsTimerDB, AttendanceDB, OfflineRewardDB, LinearQuestDB, TutorialDB,
+                     BoosterDB, GoodsDB>();
+  EXPECT_EQ(static_cast<int>(GoodsDB::key), 17);
+}
+
 TEST_F(SaveRegistryTest, FirstRunCreatesEveryRecordAndWritesNothing) {
   EXPECT_TRUE(manager().isFilesEmpty());
   manager().loadOrCreate();
