@@ -1,0 +1,17 @@
+#pragma once
+
+// The field objects that carry a notify mark on their overlay.
+enum class eFieldMark { Dock, Stall, FishingSpot };
+
+// The red dot on a field overlay (dock, stall, fishing spot) that shows whether something
+// can be bought or upgraded there. The screens implement it; the overlay gives it the id of
+// its field object and asks it to evaluate its rule again.
+class FieldNotifyMark {
+ public:
+  virtual ~FieldNotifyMark() = default;
+
+  // The dock, stall or fishing-spot id the mark's rule looks at.
+  virtual void setId(int id) = 0;
+  // Shows or hides the mark by its rule, now.
+  virtual void apply() = 0;
+};
