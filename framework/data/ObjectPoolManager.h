@@ -36,6 +36,13 @@ class ObjectPoolManager : public MonoSingleton<TSelf> {
     TPool* pool = getPool(poolName);
     return pool && pool->isAsyncLoading();
   }
+  // Whether any pool still loads its template in the background.
+  bool isAsyncLoading() const {
+    for (const auto& [name, pool] : m_pools) {
+      if (pool && pool->isAsyncLoading()) return true;
+    }
+    return false;
+  }
   bool isMaxCount(std::string_view poolName) const {
     TPool* pool = getPool(poolName);
     return !pool || pool->isMaxCount();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "framework/data/PoolSettings.h"
 #include "framework/data/Table.h"
 #include "framework/data/TableRow.h"
 
@@ -34,4 +37,9 @@ class ObjectPoolRow : public Tamlib::TableRow {
   bool m_isUi = false;     // true for a pool of UI objects
 };
 
-class ObjectPoolTable : public Tamlib::Table<ObjectPoolRow> {};
+class ObjectPoolTable : public Tamlib::Table<ObjectPoolRow> {
+ public:
+  // The pools of the registered ObjectPool table in table order, as the game pool manager
+  // creates them (GamePoolManager::setTablePools); none (logged) without the table.
+  static std::vector<PoolSettings::Pool> gamePools();
+};
