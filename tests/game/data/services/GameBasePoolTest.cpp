@@ -12,10 +12,12 @@
 #include "engine/objects/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/data/GamePoolManager.h"
-#include "game/data/services/AnglerModel.h"
 #include "game/data/settings/GameSettings.h"
 
 namespace {
+
+// A pooled model of the game.
+class PooledModel : public GameBasePool {};
 
 // The game pool manager with pool creation open to the test.
 struct TestPools : Tamlib::GamePoolManager {
@@ -28,7 +30,7 @@ class GameBasePoolTest : public ::testing::Test {
     engine::Assets::reset();
     for (const char* path : {"Field/Angler/AnglerModel_01", "Field/Angler/AnglerModel_03"}) {
       if (!engine::Templates::find(path)) {
-        engine::Templates::add(path, [](engine::GameObject& root) { root.addComponent<AnglerModel>(); });
+        engine::Templates::add(path, [](engine::GameObject& root) { root.addComponent<PooledModel>(); });
       }
     }
   }
@@ -53,8 +55,8 @@ TEST_F(GameBasePoolTest, DisposingHandsTheObjectBackOrDestroysItWithoutAPoolMana
     SCOPED_TRACE(c.label);
     engine::Runtime::reset();
     TestPools* pools = c.withManager ? makePools() : nullptr;
-    AnglerModel* model = pools ? pools->pop<AnglerModel>("AnglerModel_01")
-                               : engine::GameObject::create("AnglerModel_01")->addComponent<AnglerModel>();
+    PooledModel* model = pools ? pools->pop<PooledModel>("AnglerModel_01")
+                               : engine::GameObject::create("AnglerModel_01")->addComponent<PooledModel>();
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(model->gameObject()->activeSelf());
     engine::Ref<engine::GameObject> object(model->gameObject());
@@ -86,7 +88,7 @@ TEST_F(GameBasePoolTest, TheSettingsNameTheAnglerPoolOfEachLevel) {
     SCOPED_TRACE(level);
     std::optional<std::string> poolName = settings.anglerModel().getModelName(level);
     ASSERT_TRUE(poolName);
-    AnglerModel* model = pools->pop<AnglerModel>(*poolName);
+    PooledModel* model = pools->pop<PooledModel>(*poolName);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->gameObject()->name(), *poolName);
     EXPECT_EQ(model->poolName(), *poolName);

@@ -1,0 +1,5 @@
+#include "game/field/camera/ViewPointSystem.h"
+
+void ViewPointSystem::initialize() {}
+
+void ViewPointSystem::view(int id) { (void)id; }

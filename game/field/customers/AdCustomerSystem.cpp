@@ -1,0 +1,3 @@
+#include "game/field/customers/AdCustomerSystem.h"
+
+void AdCustomerSystem::initialize() {}

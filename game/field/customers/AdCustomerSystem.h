@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/core/singletons/DisposableBehaviour.h"
+
+// The ad car that stops at the market with a reward. So far only what the harbour root calls.
+class AdCustomerSystem : public Tamlib::DisposableBehaviour {
+ public:
+  void initialize();
+};

@@ -1,0 +1,3 @@
+#include "game/field/customers/WaypointRouteManager.h"
+
+void WaypointRouteManager::collectRoutes() {}

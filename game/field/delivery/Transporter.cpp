@@ -1,0 +1,3 @@
+#include "game/field/delivery/Transporter.h"
+
+void Transporter::refreshStatus() {}

@@ -1,0 +1,3 @@
+#include "game/field/fishing/Ship.h"
+
+void Ship::refreshStatus() {}

@@ -1,0 +1,23 @@
+#include "engine/assets/SceneLoader.h"
+#include "engine/objects/GameObject.h"
+#include "game/field/root/CoreGame.h"
+#include "game/field/root/Dock.h"
+#include "game/field/root/FieldTemplates.h"
+
+// The harbour field scene: the root and the dock of the field's first dock, the overlay
+// floating over the pier.
+void FieldTemplates::registerFieldScene() {
+  engine::SceneLoader::registerScene("CoreField_01", [](engine::Scene&) {
+    engine::GameObject* rootObject = engine::GameObject::create("CoreGame");
+    TemplateBuild build(*rootObject);
+    auto* game = rootObject->addComponent<CoreGame>();
+
+    engine::GameObject* dockObject = engine::GameObject::create("Dock");
+    dockObject->transform()->setPosition({0.0f, 0.0f, -10.0f});
+    engine::GameObject& anchor = child(*dockObject, "UILocation", {0.0f, 3.0f, 0.0f});
+    auto* dock = dockObject->addComponent<Dock>();
+    dock->setId(1);
+    dock->setUiLocation(anchor.transform());
+    game->setDock(dock);
+  });
+}

@@ -1,0 +1,46 @@
+#include "game/field/root/FieldTemplates.h"
+
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+void FieldTemplates::registerAll() {
+  static const bool registered = [] {
+    registerCharacterModels();
+    registerAnglerModels();
+    registerCarModels();
+    registerCartModels();
+    registerShipModels();
+    registerOverlays();
+    registerTextEffects();
+    registerPrestigeScenery();
+    registerFieldScene();
+    return true;
+  }();
+  (void)registered;
+}
+
+engine::GameObject& FieldTemplates::child(engine::GameObject& parent, std::string_view name,
+                                          engine::Vector3 localPosition) {
+  engine::GameObject* object = engine::GameObject::create(std::string(name), parent.transform());
+  object->transform()->setLocalPosition(localPosition);
+  return *object;
+}
+
+engine::RectTransform& FieldTemplates::makeRect(engine::GameObject& object, engine::Vector2 size) {
+  auto* rect = object.getComponent<engine::RectTransform>();
+  if (!rect) rect = object.addComponent<engine::RectTransform>();
+  rect->setSizeDelta(size);
+  return *rect;
+}
+
+engine::RectTransform& FieldTemplates::uiChild(engine::GameObject& parent, std::string_view name,
+                                               engine::Vector2 size) {
+  engine::GameObject* object = engine::GameObject::create(std::string(name), parent.transform());
+  return makeRect(*object, size);
+}
+
+TemplateBuild::TemplateBuild(engine::GameObject& root) : m_root(root) { m_root.setActive(false); }
+
+TemplateBuild::~TemplateBuild() { m_root.setActive(true); }

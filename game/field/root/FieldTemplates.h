@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+struct Vector2;
+struct Vector3;
+}  // namespace engine
+
+// The harbour's templates (what an editor would have saved: pooled models and overlays,
+// the prestige scenery and the field scene), registered under their resource paths. Each
+// builder lives in a ...Template.cpp beside the class it builds.
+class FieldTemplates {
+ public:
+  // Registers every one of them; later calls do nothing.
+  static void registerAll();
+
+  // Defined in the ...Template.cpp files.
+  static void registerCharacterModels();
+  static void registerAnglerModels();
+  static void registerCarModels();
+  static void registerCartModels();
+  static void registerShipModels();
+  static void registerOverlays();
+  static void registerTextEffects();
+  static void registerPrestigeScenery();
+  static void registerFieldScene();
+
+  // Parts the builders share.
+  // A child object at a local position.
+  static engine::GameObject& child(engine::GameObject& parent, std::string_view name, engine::Vector3 localPosition);
+  // A UI child of that size, centred on its parent.
+  static engine::RectTransform& uiChild(engine::GameObject& parent, std::string_view name, engine::Vector2 size);
+  // Makes the object a UI object of that size.
+  static engine::RectTransform& makeRect(engine::GameObject& object, engine::Vector2 size);
+};
+
+// Holds a template's root inactive while its builder runs, as an editor's saved object has
+// its values before its components wake; the root is active again when the scope ends.
+class TemplateBuild {
+ public:
+  explicit TemplateBuild(engine::GameObject& root);
+  ~TemplateBuild();
+  TemplateBuild(const TemplateBuild&) = delete;
+  TemplateBuild& operator=(const TemplateBuild&) = delete;
+
+ private:
+  engine::GameObject& m_root;
+};

@@ -1,0 +1,363 @@
+#include "tests/game/field/FieldFixture.h"
+
+#include <openssl/rand.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/assets/DataFolder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/base/Base64.h"
+#include "engine/base/FailIf.h"
+#include "engine/base/Json.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/services/TamperResistantClock.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/maths/SystemRandom.h"
+#include "framework/data/GamePoolManager.h"
+#include "game/data/events/EntranceEventArgs.h"
+#include "game/data/events/EventKeys.h"
+#include "game/data/events/FieldEventArgs.h"
+#include "game/data/events/FieldUIEventArgs.h"
+#include "game/data/events/TextEventArgs.h"
+#include "game/data/events/UIEventArgs.h"
+#include "game/data/records/GameDatabaseManager.h"
+#include "game/data/records/field/CorePlayDB.h"
+#include "game/data/records/player/TutorialDB.h"
+#include "game/data/services/GameManager.h"
+#include "game/data/services/GameSceneManager.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/MissingRowLog.h"
+#include "game/data/tables/ObjectPoolTable.h"
+#include "game/data/timers/GameScheduleManager.h"
+#include "game/field/root/CoreGame.h"
+#include "game/field/root/FieldTemplates.h"
+
+namespace field_test {
+
+namespace {
+
+std::string randomBase64(std::size_t bytes) {
+  std::string raw(bytes, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1) {
+    throw std::runtime_error("no random bytes");
+  }
+  return engine::base64Encode(raw);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path shippedAssets() { return engine::Resources::builtInAssetsRoot(); }
+
+// The fixture tables and settings, with the shipped field pools in place of the fixture's.
+std::filesystem::path makeAssets() {
+  static testing_support::TempDir assets;
+  for (const char* folder : {"Table", "Settings"}) {
+    std::filesystem::copy(testing_support::fixturesDir() / folder, assets.path() / folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  // The field's overlays and text effects: the shipped rows of those folders.
+  engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
+  engine::json::Value fieldPools = engine::json::Value::array();
+  for (const auto& row : shippedPools) {
+    const std::string folder = row["path"];
+    if (folder == "UI/Field" || folder == "UI/Effect") {
+      if (row["fileName"] == "UIPointerEffect" || row["fileName"] == "UIPointerEffectLoop") continue;
+      fieldPools.push_back(row);
+    }
+  }
+  std::ofstream(assets.path() / "Table" / "ObjectPoolTable.json") << fieldPools.dump();
+
+  engine::json::Value settings = engine::json::parse(readFile(shippedAssets() / "Settings" / "PoolSettings.json"));
+  engine::json::Value models = engine::json::Value::array();
+  for (const auto& pool : settings["gamePools"]) {
+    const std::string path = pool["resPath"];
+    for (const char* kept : {"Angler/Angler_0", "Car/Car_01", "Cart/Cart_01", "CourierCat_01", "Manager_01",
+                             "Ship/Ship_01"}) {
+      if (path.find(kept) != std::string::npos) {
+        models.push_back(pool);
+        break;
+      }
+    }
+  }
+  settings["gamePools"] = models;
+  std::ofstream(assets.path() / "Settings" / "PoolSettings.json") << settings.dump();
+
+  // The angler models of the shipped settings, whose templates the field registers.
+  std::filesystem::path gameSettings = assets.path() / "Settings" / "GameSettings.json";
+  engine::json::Value game = engine::json::parse(readFile(gameSettings));
+  game["m_anglerModel"] = engine::json::parse(readFile(shippedAssets() / "Settings" / "GameSettings.json"))["m_anglerModel"];
+  std::ofstream(gameSettings) << game.dump();
+  return assets.path();
+}
+
+void loadTables() {
+  GameTableManager& tables = *GameTableManager::instance();
+  if (tables.isRegistered(eTable::Booster)) return;
+  tables.loadStringTable();
+  // The asynchronous load of the other tables, one request completed per frame.
+  bool loaded = false;
+  engine::GameObject* host = engine::GameObject::create("TableLoader");
+  tables.initialize(*host->addComponent<engine::MonoBehaviour>(), nullptr, [&loaded] { loaded = true; });
+  for (int frame = 0; frame < 500 && !loaded; ++frame) {
+    std::size_t pending = engine::Resources::pendingRequestCount();
+    engine::Runtime::step(1.0f / 32.0f);
+    if (pending > 0 && engine::Resources::pendingRequestCount() == pending) engine::Resources::completeNextRequest();
+  }
+  if (!loaded) throw std::runtime_error("the fixture tables did not load");
+}
+
+void destroySingletons() {
+  // The records go first: their entries let go of their timers.
+  if (GameDatabaseManager::isInstantiated()) {
+    engine::Object::destroyImmediate(GameDatabaseManager::instance()->gameObject());
+  }
+  if (GameScheduleManager::isInstantiated()) GameScheduleManager::instance()->Dispose();
+}
+
+engine::Canvas* makeCanvas(std::string_view name, int sortingOrder) {
+  engine::GameObject* object = engine::GameObject::create(std::string(name));
+  object->addComponent<engine::RectTransform>();
+  auto* canvas = object->addComponent<engine::Canvas>();
+  canvas->setSortingOrder(sortingOrder);
+  return canvas;
+}
+
+std::string boolText(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+// ---- the notify mark ----
+
+void RecordingMark::setId(int value) {
+  id = value;
+  if (calls) calls->push_back("mark(" + engine::enumToString(kind) + ").setId(" + std::to_string(value) + ")");
+}
+
+void RecordingMark::apply() {
+  ++applied;
+  if (calls) calls->push_back("mark(" + engine::enumToString(kind) + ").apply");
+}
+
+// ---- the recorder ----
+
+void FieldRecorder::openWindow(std::string_view name) {
+  calls.push_back("open " + std::string(name));
+  if (!existWindow(name)) openWindows.emplace_back(name);
+}
+
+void FieldRecorder::closeWindow(std::string_view name) { std::erase(openWindows, std::string(name)); }
+
+std::vector<std::string> FieldRecorder::callsStartingWith(std::string_view prefix) const {
+  std::vector<std::string> found;
+  for (const std::string& call : calls) {
+    if (call.starts_with(prefix)) found.push_back(call);
+  }
+  return found;
+}
+
+void FieldRecorder::openMainWindow() { openWindow(MainWindow); }
+void FieldRecorder::openAttendanceWindow() { openWindow(AttendanceWindow); }
+void FieldRecorder::openOfflineRewardWindow() { openWindow(OfflineRewardWindow); }
+
+void FieldRecorder::openDockWindow(int dockId) { calls.push_back("openDockWindow(" + std::to_string(dockId) + ")"); }
+
+void FieldRecorder::openStallWindow(int stallId, int deliveryId) {
+  calls.push_back("openStallWindow(" + std::to_string(stallId) + ", " + std::to_string(deliveryId) + ")");
+}
+
+void FieldRecorder::openFishingSpotWindow(int fishingSpotId) {
+  calls.push_back("openFishingSpotWindow(" + std::to_string(fishingSpotId) + ")");
+}
+
+void FieldRecorder::openBuildSkipWindow(eFieldContent type, int typeId) {
+  calls.push_back("openBuildSkipWindow(" + engine::enumToString(type) + ", " + std::to_string(typeId) + ")");
+}
+
+void FieldRecorder::openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) {
+  calls.push_back("openAdRewardWindow(" + engine::enumToString(adsType) + ", " + engine::toString(reward) + ", " +
+                  engine::enumToString(rewardType) + ")");
+}
+
+bool FieldRecorder::existWindow(std::string_view windowName) const {
+  return std::find(openWindows.begin(), openWindows.end(), windowName) != openWindows.end();
+}
+
+void FieldRecorder::setActiveScreenBlock(bool active) { calls.push_back("setActiveScreenBlock(" + boolText(active) + ")"); }
+void FieldRecorder::showMainUIs(bool immediately) { calls.push_back("showMainUIs(" + boolText(immediately) + ")"); }
+void FieldRecorder::hideMainUIs(bool immediately) { calls.push_back("hideMainUIs(" + boolText(immediately) + ")"); }
+void FieldRecorder::showFieldUIs(bool immediately) { calls.push_back("showFieldUIs(" + boolText(immediately) + ")"); }
+void FieldRecorder::hideFieldUIs(bool immediately) { calls.push_back("hideFieldUIs(" + boolText(immediately) + ")"); }
+
+FieldNotifyMark* FieldRecorder::attachNotifyMark(engine::GameObject& host, eFieldMark kind) {
+  auto* mark = host.addComponent<RecordingMark>();
+  mark->calls = &calls;
+  mark->kind = kind;
+  return mark;
+}
+
+void FieldRecorder::runTutorial(int tutorialId, bool forceRun) {
+  calls.push_back("runTutorial(" + std::to_string(tutorialId) + (forceRun ? ", force)" : ")"));
+}
+
+void FieldRecorder::forceDoneLoading(std::string_view loadingName, bool immediate) {
+  calls.push_back("forceDoneLoading(" + std::string(loadingName) + ", " + boolText(immediate) + ")");
+}
+
+// ---- events ----
+
+std::vector<Tamlib::Events::EventKey> fieldEventKeys() {
+  std::vector<Tamlib::Events::EventKey> keys;
+  for (const auto& entry : enumEntries(eFieldEvent{})) keys.emplace_back(entry.value);
+  for (const auto& entry : enumEntries(eFieldUIEvent{})) keys.emplace_back(entry.value);
+  for (const auto& entry : enumEntries(eTextEvent{})) keys.emplace_back(entry.value);
+  for (const auto& entry : enumEntries(eCameraEvent{})) keys.emplace_back(entry.value);
+  for (const auto& entry : enumEntries(eUIEvent{})) keys.emplace_back(entry.value);
+  return keys;
+}
+
+EventRecorder::EventRecorder(std::vector<Tamlib::Events::EventKey> keys) : m_keys(std::move(keys)) {
+  for (const auto& key : m_keys) {
+    Tamlib::Events::EventManager::AddListener(key,
+                                              Tamlib::Events::EventManager::Listener(this, &EventRecorder::onEvent));
+  }
+}
+
+EventRecorder::~EventRecorder() {
+  for (const auto& key : m_keys) {
+    Tamlib::Events::EventManager::RemoveListener(key,
+                                                 Tamlib::Events::EventManager::Listener(this, &EventRecorder::onEvent));
+  }
+}
+
+void EventRecorder::onEvent(Tamlib::Events::BaseEventArgs* args) {
+  std::string line(args->eventType().valueName());
+  if (auto* lerp = dynamic_cast<UITextLerpEventArgs*>(args)) {
+    line += "(" + engine::toString(lerp->from()) + "->" + engine::toString(lerp->to()) + ")";
+  } else if (auto* quest = dynamic_cast<UIRefreshLinearQuestEvent*>(args)) {
+    line += "(" + engine::enumToString(quest->questType()) + ")";
+  } else if (auto* mark = dynamic_cast<UINotifyMarkEventArgs*>(args)) {
+    line += "(" + engine::enumToString(mark->notifyType()) + ")";
+  } else if (auto* heart = dynamic_cast<UpdateFieldHeartEventArgs*>(args)) {
+    line += "(" + std::to_string(heart->decoId()) + ")";
+  } else if (auto* icon = dynamic_cast<SetActiveAdGoldRewardIconEventArgs*>(args)) {
+    line += "(" + boolText(icon->active()) + ")";
+  } else if (auto* status = dynamic_cast<RefreshContentStatusEventArgs*>(args)) {
+    line += "(" + engine::enumToString(status->contentType()) + " " + std::to_string(status->contentId()) + ")";
+  }
+  m_lines.push_back(std::move(line));
+}
+
+// ---- the fixture ----
+
+void FieldTest::SetUpTestSuite() {
+  static const std::filesystem::path assets = makeAssets();
+  engine::Resources::setAssetsRoot(assets);
+  engine::RuntimeScope scope;
+  loadTables();
+}
+
+void FieldTest::SetUp() {
+  engine::Runtime::reset();
+  engine::clearReportedFailures();
+  MissingRowLog::clear();
+  Tamlib::SystemRandom::setSeed(1);
+  engine::DataFolder::setPath(m_dataDir.path());
+  engine::DateTime::setTestLocalOffset(engine::TimeSpan(9, 0, 0));
+  engine::TamperResistantClock::setSource(&m_clock);
+  engine::Screen::setResolution(1080, 1920);
+
+  FieldTemplates::registerAll();
+  GameDatabaseManager* records = GameDatabaseManager::instance();
+  records->initialize(GameDatabaseManager::eMode::File, randomBase64(32), randomBase64(16));
+  records->loadOrCreate();
+
+  recorder.root = makeCanvas("RootCanvas", 0);
+  recorder.field = makeCanvas("FieldCanvas", -1);
+  recorder.viewPoint = makeCanvas("ViewPointCanvas", -1);
+  engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+  cameraObject->setTag(engine::Camera::MainCameraTag);
+  camera = cameraObject->addComponent<engine::Camera>();
+  camera->setOrthographic(true);
+  camera->setOrthographicSize(5.0f);
+  FieldScreens::install(&recorder);
+  FieldServices::install(&recorder);
+
+  Tamlib::GamePoolManager::setTablePools(&ObjectPoolTable::gamePools);
+  Tamlib::GamePoolManager::instance()->initialize();
+  recorder.calls.clear();
+}
+
+void FieldTest::TearDown() {
+  if (CoreGame* game = m_harbour.get()) game->Dispose();
+  destroySingletons();
+  FieldScreens::install(nullptr);
+  FieldServices::install(nullptr);
+  Tamlib::GamePoolManager::setTablePools(nullptr);
+  engine::Runtime::reset();
+  Tamlib::Events::EventManager::RemoveAllListener();
+  engine::TamperResistantClock::setSource(nullptr);
+  engine::DateTime::setTestLocalOffset(std::nullopt);
+  engine::DataFolder::setPath(std::nullopt);
+}
+
+void FieldTest::step(float deltaTime) { engine::Runtime::step(deltaTime); }
+
+void FieldTest::frames(int count, float deltaTime) {
+  for (int i = 0; i < count; ++i) engine::Runtime::step(deltaTime);
+}
+
+void FieldTest::advanceReal(float seconds) { engine::Runtime::advance(seconds); }
+
+CoreGame& FieldTest::loadHarbour(bool withLoadData) {
+  static const bool registered = engine::SceneLoader::registerScene("Play", [](engine::Scene&) {});
+  (void)registered;
+  if (withLoadData) {
+    auto data = std::make_shared<Tamlib::LoadSceneData>();
+    data->isUnloadUnusedAssets = false;
+    GameSceneManager::instance()->loadScene("Play", data);
+  }
+  engine::SceneLoader::loadScene("CoreField_01", engine::LoadSceneMode::Additive);
+  CoreGame* game = engine::Object::findObjectOfType<CoreGame>(true);
+  if (!game) throw std::runtime_error("the field scene has no CoreGame");
+  m_harbour = game;
+  GameManager::instance()->setCoreGame(game);
+  return *game;
+}
+
+CoreGame& FieldTest::startHarbour(bool withLoadData) {
+  CoreGame& game = loadHarbour(withLoadData);
+  game.initialize();
+  return game;
+}
+
+CoreGame& FieldTest::harbour() const {
+  CoreGame* game = m_harbour.get();
+  if (!game) throw std::runtime_error("no harbour loaded");
+  return *game;
+}
+
+CorePlayData& FieldTest::play() { return *db<CorePlayDB>().getPlayData(); }
+
+void FieldTest::completeFirstTutorial() { db<TutorialDB>().complete(1, 1); }
+
+void FieldTest::advanceClock(double seconds) { m_clock.advance(static_cast<std::int64_t>(seconds * kSecond)); }
+
+engine::Transform* FieldTest::anchorAt(engine::Vector3 position, std::string_view name) {
+  engine::GameObject* object = engine::GameObject::create(std::string(name));
+  object->transform()->setPosition(position);
+  return object->transform();
+}
+
+}  // namespace field_test
