@@ -67,6 +67,14 @@ std::filesystem::path makeAssets() {
     std::filesystem::copy(testing_support::fixturesDir() / folder, assets.path() / folder,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
+  // A heart collection worth "1.5 A", so the floating text shows a unit.
+  std::filesystem::path decoLevels = assets.path() / "Table" / "DecoLevelsTable.json";
+  engine::json::Value levels = engine::json::parse(readFile(decoLevels));
+  for (auto& row : levels) {
+    if (row["id"] == 1) row["heart"] = "1500";
+  }
+  std::ofstream(decoLevels) << levels.dump();
+
   // The field's overlays and text effects: the shipped rows of those folders.
   engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
   engine::json::Value fieldPools = engine::json::Value::array();
