@@ -139,6 +139,8 @@ engine::Canvas* makeCanvas(std::string_view name, int sortingOrder) {
   object->addComponent<engine::RectTransform>();
   auto* canvas = object->addComponent<engine::Canvas>();
   canvas->setSortingOrder(sortingOrder);
+  // Kept across the switch to the play scene, as the canvases of the game's UI scene are.
+  engine::Object::dontDestroyOnLoad(object);
   return canvas;
 }
 
@@ -150,18 +152,23 @@ std::string boolText(bool value) { return value ? "true" : "false"; }
 
 void RecordingMark::setId(int value) {
   id = value;
-  if (calls) calls->push_back("mark(" + engine::enumToString(kind) + ").setId(" + std::to_string(value) + ")");
+  if (recorder) recorder->note("mark(" + engine::enumToString(kind) + ").setId(" + std::to_string(value) + ")");
 }
 
 void RecordingMark::apply() {
   ++applied;
-  if (calls) calls->push_back("mark(" + engine::enumToString(kind) + ").apply");
+  if (recorder) recorder->note("mark(" + engine::enumToString(kind) + ").apply");
 }
 
 // ---- the recorder ----
 
+void FieldRecorder::note(std::string call) {
+  journal.push_back(call);
+  calls.push_back(std::move(call));
+}
+
 void FieldRecorder::openWindow(std::string_view name) {
-  calls.push_back("open " + std::string(name));
+  note("open " + std::string(name));
   if (!existWindow(name)) openWindows.emplace_back(name);
 }
 
@@ -179,22 +186,22 @@ void FieldRecorder::openMainWindow() { openWindow(MainWindow); }
 void FieldRecorder::openAttendanceWindow() { openWindow(AttendanceWindow); }
 void FieldRecorder::openOfflineRewardWindow() { openWindow(OfflineRewardWindow); }
 
-void FieldRecorder::openDockWindow(int dockId) { calls.push_back("openDockWindow(" + std::to_string(dockId) + ")"); }
+void FieldRecorder::openDockWindow(int dockId) { note("openDockWindow(" + std::to_string(dockId) + ")"); }
 
 void FieldRecorder::openStallWindow(int stallId, int deliveryId) {
-  calls.push_back("openStallWindow(" + std::to_string(stallId) + ", " + std::to_string(deliveryId) + ")");
+  note("openStallWindow(" + std::to_string(stallId) + ", " + std::to_string(deliveryId) + ")");
 }
 
 void FieldRecorder::openFishingSpotWindow(int fishingSpotId) {
-  calls.push_back("openFishingSpotWindow(" + std::to_string(fishingSpotId) + ")");
+  note("openFishingSpotWindow(" + std::to_string(fishingSpotId) + ")");
 }
 
 void FieldRecorder::openBuildSkipWindow(eFieldContent type, int typeId) {
-  calls.push_back("openBuildSkipWindow(" + engine::enumToString(type) + ", " + std::to_string(typeId) + ")");
+  note("openBuildSkipWindow(" + engine::enumToString(type) + ", " + std::to_string(typeId) + ")");
 }
 
 void FieldRecorder::openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) {
-  calls.push_back("openAdRewardWindow(" + engine::enumToString(adsType) + ", " + engine::toString(reward) + ", " +
+  note("openAdRewardWindow(" + engine::enumToString(adsType) + ", " + engine::toString(reward) + ", " +
                   engine::enumToString(rewardType) + ")");
 }
 
@@ -202,25 +209,25 @@ bool FieldRecorder::existWindow(std::string_view windowName) const {
   return std::find(openWindows.begin(), openWindows.end(), windowName) != openWindows.end();
 }
 
-void FieldRecorder::setActiveScreenBlock(bool active) { calls.push_back("setActiveScreenBlock(" + boolText(active) + ")"); }
-void FieldRecorder::showMainUIs(bool immediately) { calls.push_back("showMainUIs(" + boolText(immediately) + ")"); }
-void FieldRecorder::hideMainUIs(bool immediately) { calls.push_back("hideMainUIs(" + boolText(immediately) + ")"); }
-void FieldRecorder::showFieldUIs(bool immediately) { calls.push_back("showFieldUIs(" + boolText(immediately) + ")"); }
-void FieldRecorder::hideFieldUIs(bool immediately) { calls.push_back("hideFieldUIs(" + boolText(immediately) + ")"); }
+void FieldRecorder::setActiveScreenBlock(bool active) { note("setActiveScreenBlock(" + boolText(active) + ")"); }
+void FieldRecorder::showMainUIs(bool immediately) { note("showMainUIs(" + boolText(immediately) + ")"); }
+void FieldRecorder::hideMainUIs(bool immediately) { note("hideMainUIs(" + boolText(immediately) + ")"); }
+void FieldRecorder::showFieldUIs(bool immediately) { note("showFieldUIs(" + boolText(immediately) + ")"); }
+void FieldRecorder::hideFieldUIs(bool immediately) { note("hideFieldUIs(" + boolText(immediately) + ")"); }
 
 FieldNotifyMark* FieldRecorder::attachNotifyMark(engine::GameObject& host, eFieldMark kind) {
   auto* mark = host.addComponent<RecordingMark>();
-  mark->calls = &calls;
+  mark->recorder = this;
   mark->kind = kind;
   return mark;
 }
 
 void FieldRecorder::runTutorial(int tutorialId, bool forceRun) {
-  calls.push_back("runTutorial(" + std::to_string(tutorialId) + (forceRun ? ", force)" : ")"));
+  note("runTutorial(" + std::to_string(tutorialId) + (forceRun ? ", force)" : ")"));
 }
 
 void FieldRecorder::forceDoneLoading(std::string_view loadingName, bool immediate) {
-  calls.push_back("forceDoneLoading(" + std::string(loadingName) + ", " + boolText(immediate) + ")");
+  note("forceDoneLoading(" + std::string(loadingName) + ", " + boolText(immediate) + ")");
 }
 
 // ---- events ----
@@ -264,6 +271,7 @@ void EventRecorder::onEvent(Tamlib::Events::BaseEventArgs* args) {
   } else if (auto* status = dynamic_cast<RefreshContentStatusEventArgs*>(args)) {
     line += "(" + engine::enumToString(status->contentType()) + " " + std::to_string(status->contentId()) + ")";
   }
+  if (journal) journal->push_back(line);
   m_lines.push_back(std::move(line));
 }
 
@@ -296,6 +304,7 @@ void FieldTest::SetUp() {
   recorder.viewPoint = makeCanvas("ViewPointCanvas", -1);
   engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
   cameraObject->setTag(engine::Camera::MainCameraTag);
+  engine::Object::dontDestroyOnLoad(cameraObject);
   camera = cameraObject->addComponent<engine::Camera>();
   camera->setOrthographic(true);
   camera->setOrthographicSize(5.0f);
@@ -304,7 +313,9 @@ void FieldTest::SetUp() {
 
   Tamlib::GamePoolManager::setTablePools(&ObjectPoolTable::gamePools);
   Tamlib::GamePoolManager::instance()->initialize();
+  events.journal = &recorder.journal;
   recorder.calls.clear();
+  recorder.journal.clear();
 }
 
 void FieldTest::TearDown() {

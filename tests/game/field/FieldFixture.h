@@ -48,7 +48,8 @@ class CoreGame;
 // (0.5 + x / 5.625, 0.5 + y / 10)).
 //
 // Ports. `recorder` stands behind both ports: it logs every call in `calls` (in order, as
-// "openDockWindow(1)", "setActiveScreenBlock(true)", "runTutorial(1)", "mark(Dock).apply"),
+// "openDockWindow(1)", "setActiveScreenBlock(true)", "runTutorial(1)", "mark(Dock).apply"; in
+// `journal` together with the raised events, so a test sees both in one order),
 // keeps the windows the openers open (closeWindow closes one; openWindow opens one by name),
 // answers tutorialRunning, and gives the canvases above.
 //
@@ -71,9 +72,11 @@ inline constexpr std::int64_t kNoonTicks = 638'456'688'000'000'000;
 inline constexpr std::int64_t kSecond = 10'000'000;
 
 // A notify mark of the screens, as the recorder attaches it to an overlay.
+class FieldRecorder;
+
 class RecordingMark : public engine::MonoBehaviour, public FieldNotifyMark {
  public:
-  std::vector<std::string>* calls = nullptr;
+  FieldRecorder* recorder = nullptr;
   eFieldMark kind = eFieldMark::Dock;
   int id = 0;
   int applied = 0;
@@ -85,12 +88,16 @@ class RecordingMark : public engine::MonoBehaviour, public FieldNotifyMark {
 class FieldRecorder : public FieldScreens, public FieldServices {
  public:
   std::vector<std::string> calls;
+  // The calls and the raised events together, in the order they happened.
+  std::vector<std::string> journal;
   std::vector<std::string> openWindows;
   bool tutorialRunning = false;
   engine::Ref<engine::Canvas> root;
   engine::Ref<engine::Canvas> field;
   engine::Ref<engine::Canvas> viewPoint;
 
+  // Logs a call in `calls` and `journal`.
+  void note(std::string call);
   void openWindow(std::string_view name);
   void closeWindow(std::string_view name);
   // The calls whose text starts with the prefix, in order.
@@ -118,13 +125,13 @@ class FieldRecorder : public FieldScreens, public FieldServices {
 
   void runTutorial(int tutorialId, bool forceRun) override;
   bool isTutorialRunning() const override { return tutorialRunning; }
-  void sendDinnerNotify() override { calls.push_back("sendDinnerNotify"); }
-  void sendHeartNotify() override { calls.push_back("sendHeartNotify"); }
-  void sendBuildCompleteNotify() override { calls.push_back("sendBuildCompleteNotify"); }
-  void sendOfflineRewardNotify() override { calls.push_back("sendOfflineRewardNotify"); }
-  void sendOfflineNotify() override { calls.push_back("sendOfflineNotify"); }
-  void cancelAllScheduledNotifications() override { calls.push_back("cancelAllScheduledNotifications"); }
-  void cancelAllNotifications() override { calls.push_back("cancelAllNotifications"); }
+  void sendDinnerNotify() override { note("sendDinnerNotify"); }
+  void sendHeartNotify() override { note("sendHeartNotify"); }
+  void sendBuildCompleteNotify() override { note("sendBuildCompleteNotify"); }
+  void sendOfflineRewardNotify() override { note("sendOfflineRewardNotify"); }
+  void sendOfflineNotify() override { note("sendOfflineNotify"); }
+  void cancelAllScheduledNotifications() override { note("cancelAllScheduledNotifications"); }
+  void cancelAllNotifications() override { note("cancelAllNotifications"); }
   void forceDoneLoading(std::string_view loadingName, bool immediate) override;
 };
 
@@ -138,6 +145,8 @@ class EventRecorder {
 
   const std::vector<std::string>& lines() const { return m_lines; }
   void clear() { m_lines.clear(); }
+  // Where each line also goes, when set.
+  std::vector<std::string>* journal = nullptr;
   void onEvent(Tamlib::Events::BaseEventArgs* args);
 
  private:
