@@ -225,7 +225,12 @@ void CoreGame::startStandalone() {
   GameSettings::instance()->initialize();
   DebugSettings::instance()->initialize();
   GameTableManager* tables = GameTableManager::instance();
-  tables->loadStringTable();
+  // Tables already in (a field scene loaded again on its own) are not loaded twice.
+  if (!tables->isStringLoaded()) tables->loadStringTable();
+  if (tables->isLoaded()) {
+    onStandaloneTablesLoaded();
+    return;
+  }
   tables->initialize(*GameSceneManager::instance(), nullptr, [self = engine::Ref<CoreGame>(this)] {
     if (CoreGame* game = self.get()) game->onStandaloneTablesLoaded();
   });

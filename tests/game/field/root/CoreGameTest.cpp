@@ -7,11 +7,13 @@
 
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/services/TamperResistantClock.h"
 #include "engine/ui/Screen.h"
 #include "framework/data/GamePoolManager.h"
 #include "game/data/kinds/NameConstants.h"
+#include "game/data/records/GameDatabaseManager.h"
 #include "game/data/records/field/BoosterDB.h"
 #include "game/data/records/field/CorePlayDB.h"
 #include "game/data/records/field/DecoDB.h"
@@ -429,6 +431,32 @@ TEST_F(CoreGameTest, DisposingLetsGoOfTheHarbourAndItsListeners) {
   // No listener of the gone harbour is left on the bus.
   RecordEvents::refreshAllContentStatus();
   FieldEvents::raise<RefreshContentStatusEventArgs>(eFieldEvent::RefreshContentStatus, eFieldContent::Stall, 301);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoreGameTest, AFieldSceneStartedOnItsOwnLoadsWhatItNeedsAndStartsTheHarbour) {
+  // No start-up scenes ran: no record manager, no pools.
+  engine::Object::destroyImmediate(GameDatabaseManager::instance()->gameObject());
+  engine::Object::destroyImmediate(Tamlib::GamePoolManager::instance()->gameObject());
+  GameManager::instance()->setCoreGame(nullptr);
+  CoreGame& game = harbourWithSystems(false);
+  GameManager::instance()->setCoreGame(nullptr);
+  recorder.calls.clear();
+
+  game.initialize();
+
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  EXPECT_TRUE(GameDatabaseManager::isInstantiated());
+  EXPECT_TRUE(Tamlib::GamePoolManager::instance()->existPool(ePool::UIFieldDock));
+  EXPECT_EQ(GameManager::instance()->coreGame(), &game) << "nothing else hands it to GameManager";
+  EXPECT_NE(game.dock()->uiDock(), nullptr);
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"hideMainUIs(true)", "hideFieldUIs(true)", "mark(Dock).setId(1)",
+                                                      "mark(Dock).apply", "open UIMainWindow"}))
+      << "there is no logo screen to close";
 }
 
 }  // namespace
