@@ -41,8 +41,6 @@ class UIFieldObject : public GameBasePool {
   void onDisable() override;
 
  protected:
-  engine::RectTransform* rectTransform() const { return m_rectTransform.get(); }
-  engine::RectTransform* rectCanvas() const { return m_rectCanvas.get(); }
   // The canvas the overlay was initialised with (a text effect it shows goes on it too).
   engine::Canvas* rootCanvas() const { return m_rootCanvas.get(); }
 

@@ -26,8 +26,6 @@ class ContentDictionary {
     const engine::Ref<T>* content = m_contents.find(id);
     return content ? content->get() : nullptr;
   }
-  bool contains(int id) const { return m_contents.contains(id); }
-  int count() const { return static_cast<int>(m_contents.size()); }
 
   // (id, Ref<T>) pairs in stored order.
   auto begin() const { return m_contents.begin(); }

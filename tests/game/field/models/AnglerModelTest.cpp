@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,19 @@ TEST_F(AnglerModelTest, ARestartWhileFishingKeepsTheElapsedTime) {
   start(1.0f);
   step(0.25f);
   EXPECT_EQ(progress, std::vector<float>{0.25f}) << "Idle starts the count again";
+}
+
+TEST_F(AnglerModelTest, ADoneCallbackThatStartsAnotherFishingEndsInIdleAsDoneAlwaysDoes) {
+  // The callback replaces itself while it runs; the angler keeps a copy to run.
+  int calls = 0;
+  std::function<void()> again = [&] {
+    ++calls;
+    angler->startFishing(0.5f, nullptr, again);
+  };
+  angler->startFishing(0.5f, nullptr, again);
+  frames(12, 0.25f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(angler->curState(), static_cast<int>(State::Idle));
 }
 
 TEST_F(AnglerModelTest, DisposingGoesBackToIdleAndToThePool) {

@@ -67,6 +67,15 @@ TEST_F(UIFieldTapsTest, TheDockCounterShowsTheStockRefreshesOnItsEventAndOpensTh
   EXPECT_EQ(overlay->textAmount()->text(), "1.23 A") << "back in its pool it no longer listens";
 }
 
+TEST_F(UIFieldTapsTest, ADockWithoutItsRecordIsLoggedOnceAndShowsNothing) {
+  auto* overlay = FieldPools::popOverlay<UIFieldDock>(ePool::UIFieldDock);
+  overlay->initialize(5, anchorAt({0.0f, 0.0f, 10.0f}));
+  RecordEvents::dockAmount();
+  RecordEvents::dockAmount();
+  EXPECT_EQ(overlay->textAmount()->text(), "");
+  EXPECT_EQ(log.count(engine::LogType::Error, "Record Dock has no dock 5"), 1u) << log.text();
+}
+
 TEST_F(UIFieldTapsTest, EveryStallCounterRereadsItsOwnStallOnAnyStallAmountEvent) {
   StallDB& stalls = db<StallDB>();
   stalls.add(301);
