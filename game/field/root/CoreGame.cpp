@@ -78,6 +78,31 @@ int playFieldId() {
   return play ? play->playFieldId : 0;
 }
 
+// A fishing spot, stall or decoration shows its record's state: none, unbuilt; activated,
+// running; else building, its build display resumed.
+template <class Content, class Records>
+void startFromRecords(const ContentDictionary<Content>& contents, const Records* records) {
+  for (const auto& [id, ref] : contents) {
+    Content* content = ref.get();
+    if (!content) continue;
+    content->initialize();
+    const auto* record = records ? records->get(id) : nullptr;
+    if (!record) continue;
+    if (record->activated) {
+      content->activate(false);
+    } else {
+      content->startbuild(true);
+    }
+  }
+}
+
+template <class Content>
+void disposeAll(const ContentDictionary<Content>& contents) {
+  for (const auto& [id, content] : contents) {
+    if (content) content->Dispose();
+  }
+}
+
 }  // namespace
 
 CoreGame* CoreGame::current() {
@@ -145,21 +170,7 @@ void CoreGame::initializeField() {
 }
 
 void CoreGame::initializeContents() {
-  // A content shows its record's state: none, unbuilt; activated, running; else building.
-  const FishingSpotDB* spotRecords = DBHelper::get<FishingSpotDB>();
-  for (const auto& [id, ref] : m_spots) {
-    FishingSpot* spot = ref.get();
-    if (!spot) continue;
-    spot->initialize();
-    const FishingSpotData* record = spotRecords ? spotRecords->get(id) : nullptr;
-    if (!record) continue;
-    if (record->activated) {
-      spot->activate(false);
-    } else {
-      spot->startbuild(true);
-    }
-  }
-
+  startFromRecords(m_spots, DBHelper::get<FishingSpotDB>());
   const DeliveryDB* deliveryRecords = DBHelper::get<DeliveryDB>();
   for (const auto& [id, ref] : m_deliveries) {
     Delivery* delivery = ref.get();
@@ -168,34 +179,8 @@ void CoreGame::initializeContents() {
     const DeliveryData* record = deliveryRecords ? deliveryRecords->get(id) : nullptr;
     if (record && record->activated) delivery->activate();
   }
-
-  const StallDB* stallRecords = DBHelper::get<StallDB>();
-  for (const auto& [id, ref] : m_stalls) {
-    Stall* stall = ref.get();
-    if (!stall) continue;
-    stall->initialize();
-    const StallData* record = stallRecords ? stallRecords->get(id) : nullptr;
-    if (!record) continue;
-    if (record->activated) {
-      stall->activate(false);
-    } else {
-      stall->startbuild(true);
-    }
-  }
-
-  const DecoDB* decoRecords = DBHelper::get<DecoDB>();
-  for (const auto& [id, ref] : m_decos) {
-    Deco* deco = ref.get();
-    if (!deco) continue;
-    deco->initialize();
-    const DecoData* record = decoRecords ? decoRecords->get(id) : nullptr;
-    if (!record) continue;
-    if (record->activated) {
-      deco->activate(false);
-    } else {
-      deco->startbuild(true);
-    }
-  }
+  startFromRecords(m_stalls, DBHelper::get<StallDB>());
+  startFromRecords(m_decos, DBHelper::get<DecoDB>());
 }
 
 void CoreGame::initializeTraffic() {
@@ -323,15 +308,9 @@ void CoreGame::activatePrestige(int prestigeId) {
 }
 
 void CoreGame::resetForPrestige() {
-  for (const auto& [id, spot] : m_spots) {
-    if (spot) spot->Dispose();
-  }
-  for (const auto& [id, delivery] : m_deliveries) {
-    if (delivery) delivery->Dispose();
-  }
-  for (const auto& [id, stall] : m_stalls) {
-    if (stall) stall->Dispose();
-  }
+  disposeAll(m_spots);
+  disposeAll(m_deliveries);
+  disposeAll(m_stalls);
   if (Entrance* entrance = m_entrance.get()) entrance->Dispose();
   if (AdCustomerSystem* adCustomers = m_adCustomerSystem.get()) adCustomers->Dispose();
   if (AdGoldRewardSystem* adGold = m_adGoldRewardSystem.get()) adGold->Dispose();
@@ -472,18 +451,10 @@ void CoreGame::onApplicationQuit() { pushNotification(true); }
 void CoreGame::Dispose(bool disposing) {
   if (disposing) {
     if (Dock* dock = m_dock.get()) dock->Dispose();
-    for (const auto& [id, spot] : m_spots) {
-      if (spot) spot->Dispose();
-    }
-    for (const auto& [id, delivery] : m_deliveries) {
-      if (delivery) delivery->Dispose();
-    }
-    for (const auto& [id, stall] : m_stalls) {
-      if (stall) stall->Dispose();
-    }
-    for (const auto& [id, deco] : m_decos) {
-      if (deco) deco->Dispose();
-    }
+    disposeAll(m_spots);
+    disposeAll(m_deliveries);
+    disposeAll(m_stalls);
+    disposeAll(m_decos);
     if (Entrance* entrance = m_entrance.get()) entrance->Dispose();
     if (CustomerSystem* customers = m_customerSystem.get()) customers->Dispose();
     if (CameraController* camera = m_cameraController.get()) camera->Dispose();

@@ -114,7 +114,8 @@ class CoreGame : public Tamlib::DisposableBehaviour, public ICoreGame {
   void addListeners();
   void removeListeners();
   void setActiveTouch(bool active);
-  // Steps 1.7.1 to 1.7.9 of the start-up: the contents from their records.
+  // The start-up of the field once records and pools are there: the dock, the contents from
+  // their records, the traffic, the scenery, the ad systems, the view points, the main window.
   void initializeField();
   void initializeContents();
   void initializeTraffic();
