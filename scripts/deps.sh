@@ -4,6 +4,7 @@ HARBOUR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev libssl-dev libbz2-dev nlohmann-json3-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   python3
 )
 

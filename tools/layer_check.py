@@ -23,7 +23,8 @@ LAYERS = ["engine", "framework/core", "framework/data", "framework/ui",
 # Concept folders in the order they may include one another; a file directly in the layer
 # folder, or in a folder not listed, is not ordered.
 FOLDER_ORDER = {
-    "engine": ["base", "objects", "runtime", "assets", "ui", "motion", "audio", "services"],
+    "engine": ["base", "objects", "runtime", "assets", "ui", "motion", "audio", "services",
+               "display"],
     "game/data": ["kinds", "settings", "tables", "services", "ports", "text", "timers",
                   "events", "records", "rules"],
 }

@@ -116,6 +116,15 @@ Button* findActiveButton(std::string_view name) {
   return nullptr;
 }
 
+// Sorts graphics with their draw keys top-most first; graphics in the same place keep their
+// enabled order, the first enabled on top.
+void sortTopMostFirst(std::vector<std::pair<DrawKey, Graphic*>>& graphics, std::vector<Graphic*>& sorted) {
+  std::stable_sort(graphics.begin(), graphics.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+  sorted.clear();
+  sorted.reserve(graphics.size());
+  for (auto& graphic : graphics) sorted.push_back(graphic.second);
+}
+
 }  // namespace
 
 void EventSystem::install() {
@@ -136,11 +145,21 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
     if (!CanvasGroup::allowsRaycasts(*graphic->gameObject())) continue;
     hits.emplace_back(drawKey(*graphic, *sortingCanvas(*canvas)), graphic);
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
   std::vector<Graphic*> found;
-  found.reserve(hits.size());
-  for (auto& hit : hits) found.push_back(hit.second);
+  sortTopMostFirst(hits, found);
   return found;
+}
+
+void EventSystem::drawOrder(std::vector<Graphic*>& graphics) {
+  std::vector<std::pair<DrawKey, Graphic*>> drawn;
+  for (Graphic* graphic : Graphic::activeGraphics()) {
+    if (graphic->isDestroying()) continue;
+    const Canvas* canvas = graphic->canvas();
+    if (!canvas || !graphic->rectTransform()) continue;
+    drawn.emplace_back(drawKey(*graphic, *sortingCanvas(*canvas)), graphic);
+  }
+  sortTopMostFirst(drawn, graphics);
+  std::reverse(graphics.begin(), graphics.end());
 }
 
 Graphic* EventSystem::raycast(Vector2 screenPoint) {

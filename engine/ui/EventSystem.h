@@ -58,6 +58,9 @@ class EventSystem {
 
   // The targets under a screen point, top-most first.
   static std::vector<Graphic*> raycastAll(Vector2 screenPoint);
+  // Every enabled graphic under a canvas in the order a frame draws them: the same order
+  // taps search, read from the bottom-most up. `graphics` is cleared first.
+  static void drawOrder(std::vector<Graphic*>& graphics);
   static Graphic* raycast(Vector2 screenPoint);
   // The button a tap on that target would click: the first enabled button at or above it.
   static Button* buttonOf(const Graphic& target);

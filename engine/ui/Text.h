@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Vector2.h"
 #include "engine/ui/Font.h"
@@ -39,6 +40,9 @@ class Text : public Graphic {
   // The size `str` needs under this label's settings inside a rectangle of `extents`:
   // wrapped to extents.x when wrapping is on and extents.x is above zero.
   Vector2 preferredSize(std::string_view str, Vector2 extents) const;
+  // The lines `str` is laid out in under the same rules, as views into `str` (none for an
+  // empty text); `lines` is cleared first.
+  void breakLines(std::string_view str, Vector2 extents, std::vector<std::string_view>& lines) const;
 
  private:
   std::string m_text;

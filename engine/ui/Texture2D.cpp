@@ -164,6 +164,7 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> bytes) {
     m_pixels[i] = {raw[i * 4], raw[i * 4 + 1], raw[i * 4 + 2], raw[i * 4 + 3]};
   }
   m_pendingChanges = true;
+  ++m_revision;
   return true;
 }
 

@@ -48,8 +48,14 @@ class Texture2D {
   void setPixels32(std::span<const Color32> colors);
 
   // Uploads pending pixel changes; the headless engine only marks them applied.
-  void apply() { m_pendingChanges = false; }
+  void apply() {
+    m_pendingChanges = false;
+    ++m_revision;
+  }
   bool hasPendingChanges() const { return m_pendingChanges; }
+  // Counts the uploads (apply) and loaded images, so a screen that holds a copy of the
+  // pixels knows when to read them again.
+  std::uint64_t revision() const { return m_revision; }
 
   // Copies a rectangle of the screen's last frame to (destX, destY); what falls outside
   // the texture is dropped. Nothing is drawn in this engine, so the frame reads opaque black.
@@ -71,6 +77,7 @@ class Texture2D {
   bool m_mipChain;
   bool m_linear;
   bool m_pendingChanges = false;
+  std::uint64_t m_revision = 0;
   std::string m_name;
   std::vector<Color32> m_pixels;
 };

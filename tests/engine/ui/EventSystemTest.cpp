@@ -61,6 +61,22 @@ TEST_F(EventSystemTest, TapReachesTheTopMostTarget) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"OnHigh", "OnLowSecond"}));
 }
 
+TEST_F(EventSystemTest, GraphicsAreDrawnInTheOrderTapsSeeThemFromTheBottom) {
+  Canvas* low = makeCanvas("Low", 0);
+  Canvas* high = makeCanvas("High", 5);
+  Graphic* onHigh = makeButton(high->transform(), "OnHigh")->getComponent<Image>();
+  Graphic* first = makeButton(low->transform(), "OnLowFirst")->getComponent<Image>();
+  Graphic* second = makeButton(low->transform(), "OnLowSecond")->getComponent<Image>();
+  // Drawn although taps pass through it.
+  Graphic* shade = makeButton(low->transform(), "Shade")->getComponent<Image>();
+  shade->setRaycastTarget(false);
+  std::vector<Graphic*> drawn;
+  EventSystem::drawOrder(drawn);
+  EXPECT_EQ(drawn, (std::vector<Graphic*>{first, second, shade, onHigh}));
+  std::vector<Graphic*> tapped = EventSystem::raycastAll(centre);
+  EXPECT_EQ(tapped, (std::vector<Graphic*>{onHigh, second, first}));
+}
+
 TEST_F(EventSystemTest, ChildTargetClicksItsParentButton) {
   Canvas* canvas = makeCanvas("Canvas");
   Button* button = makeButton(canvas->transform(), "Parent");

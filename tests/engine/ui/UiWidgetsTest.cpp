@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -35,6 +38,30 @@ TEST(TextTest, PreferredSizeWrapsAtBlanks) {
   }
   text->setHorizontalOverflow(Text::Overflow::Overflow);
   EXPECT_EQ(text->preferredSize("ab cd ef", {50.0f, 0.0f}), Vector2(80.0f, 20.0f));
+}
+
+TEST(TextTest, LinesBreakWhereTheMeasureBreaksThem) {
+  RuntimeScope scope;
+  auto* text = GameObject::create("Label")->addComponent<Text>();
+  text->setFontSize(20);  // five glyphs in 50 units
+  struct Case {
+    const char* str;
+    std::vector<std::string_view> lines;
+  };
+  const Case cases[] = {
+      {"ab cd ef", {"ab cd", "ef"}},
+      {"abcdefghijkl", {"abcde", "fghij", "kl"}},
+      {"go abcdefgh", {"go", "abcde", "fgh"}},
+      {"one\ntwo three", {"one", "two", "three"}},
+      {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
+  };
+  std::vector<std::string_view> lines;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.str);
+    text->breakLines(c.str, {50.0f, 0.0f}, lines);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(text->preferredSize(c.str, {50.0f, 0.0f}).y, 20.0f * static_cast<float>(lines.size()));
+  }
 }
 
 TEST(ImageTest, FillAmountIsClampedAndNativeSizeFollowsTheSprite) {
