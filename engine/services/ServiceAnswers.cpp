@@ -1,0 +1,29 @@
+#include "engine/services/ServiceAnswers.h"
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/services/MainThread.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<std::uint64_t>& generation() {
+  static std::atomic<std::uint64_t> value{0};
+  return value;
+}
+
+}  // namespace
+
+void postServiceAnswer(std::function<void()> answer) {
+  static const bool hooked = (Runtime::addResetHook([] { ++generation(); }), true);
+  (void)hooked;
+  MainThread::post([asked = generation().load(), answer = std::move(answer)] {
+    if (asked == generation().load() && answer) answer();
+  });
+}
+
+}  // namespace engine
