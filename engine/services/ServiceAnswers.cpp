@@ -16,11 +16,13 @@ std::atomic<std::uint64_t>& generation() {
   return value;
 }
 
+// Hooked when the program loads: answers are posted from any thread, and the frame loop's
+// hooks may only be added on the main thread.
+const bool hooked = (Runtime::addResetHook([] { ++generation(); }), true);
+
 }  // namespace
 
 void postServiceAnswer(std::function<void()> answer) {
-  static const bool hooked = (Runtime::addResetHook([] { ++generation(); }), true);
-  (void)hooked;
   MainThread::post([asked = generation().load(), answer = std::move(answer)] {
     if (asked == generation().load() && answer) answer();
   });

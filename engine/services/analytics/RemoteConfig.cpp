@@ -26,10 +26,12 @@ struct State {
 
 State& state() {
   static State instance;
-  static const bool hooked = (Runtime::addResetHook(&RemoteConfig::reset), true);
-  (void)hooked;
   return instance;
 }
+
+// Hooked when the program loads: the state is first used on the service's threads, and the
+// frame loop's hooks may only be added on the main thread.
+const bool hooked = (Runtime::addResetHook(&RemoteConfig::reset), true);
 
 // The values of the configuration file, or the reason it cannot be read.
 bool readConfigFile(RemoteConfig::Values& values, std::string& reason) {

@@ -325,7 +325,6 @@ void SavedGames::reset() {
   m_loadedFriends.clear();
   m_failures = {};
   m_calls.clear();
-  chosenStorage().reset();
 }
 
 }  // namespace engine

@@ -106,8 +106,8 @@ class SavedGames final : public ISocialPlatform {
   static void plantVersion(const std::string& filename, const std::string& tag, const std::vector<std::uint8_t>& bytes,
                            std::int64_t playedTicks, const std::string& description);
   const std::vector<std::string>& calls() const { return m_calls; }
-  // Signs out and forgets friends, faults, calls and the storage folder set (the engine's
-  // reset does this, as a new run of the app).
+  // Signs out and forgets friends, faults and calls (the engine's reset does this, as a new
+  // run of the app). The storage folder set stays, as the data folder does.
   void reset();
 
  private:

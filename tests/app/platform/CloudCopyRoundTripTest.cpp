@@ -37,6 +37,10 @@ class CloudCopyRoundTripTest : public PlatformTest {
     SavedGames::setAccount(engine::SavedGamesAccount{"A1", "Player", ""});
     GameSocialManager::instance()->initialize();
   }
+  void TearDown() override {
+    SavedGames::setStorageFolder(std::nullopt);
+    PlatformTest::TearDown();
+  }
 
   eSocialResult upload(Bytes blob) {
     std::optional<eSocialResult> answer;

@@ -24,7 +24,10 @@ class SavedGamesTest : public ::testing::Test {
     engine::DataFolder::setPath(m_dir.path());
     SavedGames::setAccount(engine::SavedGamesAccount{"A1", "Player", "https://pictures.example/a1.png"});
   }
-  void TearDown() override { engine::DataFolder::setPath(std::nullopt); }
+  void TearDown() override {
+    SavedGames::setStorageFolder(std::nullopt);
+    engine::DataFolder::setPath(std::nullopt);
+  }
 
   SavedGames& service() { return SavedGames::instance(); }
 
@@ -162,6 +165,7 @@ TEST_F(SavedGamesTest, TwoDataFoldersShareOneStorageFolder) {
   ASSERT_EQ(commit(open().second, {5, 6}, 1), SavedGameRequestStatus::Success);
 
   engine::Runtime::reset();
+  SavedGames::setStorageFolder(std::nullopt);
   engine::DataFolder::setPath(other.path());
   const char* argv[] = {"harbour", "--data-dir", "x", "--saved-games-dir", storage.path().c_str()};
   SavedGames::applyOptions(5, argv);
