@@ -27,7 +27,6 @@ class SocialGoogleApple : public SocialPlatform {
   void getFriends(int limitCount, FriendsCallback callback) override;
   // The photos came with the friend list: answers (none, 1, 1, 1.0) at once.
   void downloadFriendProfilePhotos(engine::Object* caller, int downloadCount, ProgressCallback callback) override;
-  using SocialPlatform::downloadFriendProfilePhoto;
 
   virtual void setPlatformUser();
   virtual void setNotLoginPlatformUser();

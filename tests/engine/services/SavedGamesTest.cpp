@@ -156,6 +156,21 @@ TEST_F(SavedGamesTest, FaultsAnswerWithTheirStatus) {
   EXPECT_EQ(service().calls().front(), "signIn");
 }
 
+// Leaderboard and achievement calls are recorded; reports succeed only for a signed-in player.
+TEST_F(SavedGamesTest, ReportsNeedASignedInPlayer) {
+  std::vector<bool> answers;
+  auto record = [&answers](bool success) { answers.push_back(success); };
+  service().reportScore(500, "board", record);
+  ASSERT_TRUE(signIn());
+  service().reportScore(700, "board", record);
+  service().reportProgress("first_catch", 100.0, record);
+  service().showLeaderboardUI();
+  engine::Runtime::step(0.1f);
+  EXPECT_EQ(answers, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(service().calls(), (std::vector<std::string>{"score board 500", "signIn", "score board 700",
+                                                         "progress first_catch 100.000000", "leaderboardUI"}));
+}
+
 TEST_F(SavedGamesTest, TwoDataFoldersShareOneStorageFolder) {
   testing_support::TempDir storage;
   testing_support::TempDir other;
