@@ -32,6 +32,12 @@ struct World::State {
   std::vector<MonoBehaviour*> pendingStart;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<Ref<Object>> destroyBatch;
+  // What refreshActivation works through, kept between calls so that turning objects on and
+  // off (pooled copies, every few frames) allocates nothing. A hook may change activation
+  // again: each call uses the entries above where the lists stood when it began, reaches
+  // them by index, and cuts the lists back to that point when it ends.
+  std::vector<Ref<GameObject>> activationChanged;
+  std::vector<Ref<MonoBehaviour>> activationBehaviours;
   World::RoutineStopper stopper = nullptr;
 
   State() {
@@ -251,26 +257,52 @@ void World::syncBehaviour(MonoBehaviour* behaviour) {
   if (!objectActive() && behaviour->m_routineCount > 0 && state().stopper) state().stopper(*behaviour);
 }
 
+namespace {
+
+// Cuts a list back to its length at construction when the scope ends, however it ends.
+template <class T>
+class ListMark {
+ public:
+  explicit ListMark(std::vector<T>& list) : m_list(list), m_begin(list.size()) {}
+  ~ListMark() { m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(m_begin), m_list.end()); }
+  ListMark(const ListMark&) = delete;
+  ListMark& operator=(const ListMark&) = delete;
+  std::size_t begin() const { return m_begin; }
+
+ private:
+  std::vector<T>& m_list;
+  std::size_t m_begin;
+};
+
+}  // namespace
+
+void World::updateActiveFlags(GameObject* object, bool parentActive, std::vector<Ref<GameObject>>& changed) {
+  const bool active = object->m_activeSelf && parentActive;
+  if (active != object->m_activeInHierarchy) {
+    object->m_activeInHierarchy = active;
+    changed.emplace_back(object);
+  }
+  for (Transform* child : object->transform()->children()) updateActiveFlags(child->gameObject(), active, changed);
+}
+
 void World::refreshActivation(GameObject* object) {
+  State& s = state();
   Transform* parent = object->transform()->parent();
   bool parentActive = !parent || parent->gameObject()->m_activeInHierarchy;
-  std::vector<GameObject*> subtree;
-  collectSubtree(object, subtree);
   // Flags first, so every hook sees the whole new state; then the behaviours, parents first.
-  std::vector<Ref<GameObject>> changed;
-  for (GameObject* at : subtree) {
-    Transform* atParent = at->transform()->parent();
-    bool above = at == object ? parentActive : atParent->gameObject()->m_activeInHierarchy;
-    bool active = at->m_activeSelf && above;
-    if (active != at->m_activeInHierarchy) {
-      at->m_activeInHierarchy = active;
-      changed.emplace_back(at);
-    }
-  }
-  for (Ref<GameObject>& at : changed) {
+  ListMark<Ref<GameObject>> changed(s.activationChanged);
+  updateActiveFlags(object, parentActive, s.activationChanged);
+  const std::size_t changedEnd = s.activationChanged.size();
+  for (std::size_t i = changed.begin(); i < changedEnd; ++i) {
+    GameObject* at = s.activationChanged[i].get();
     if (!at) continue;
-    for (Ref<MonoBehaviour>& behaviour : behavioursOf(at)) {
-      if (behaviour) syncBehaviour(behaviour);
+    ListMark<Ref<MonoBehaviour>> behaviours(s.activationBehaviours);
+    for (Component* component : at->components()) {
+      if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) s.activationBehaviours.emplace_back(behaviour);
+    }
+    const std::size_t behavioursEnd = s.activationBehaviours.size();
+    for (std::size_t k = behaviours.begin(); k < behavioursEnd; ++k) {
+      if (MonoBehaviour* behaviour = s.activationBehaviours[k].get()) syncBehaviour(behaviour);
     }
   }
 }
