@@ -62,6 +62,7 @@ World::State& World::state() {
 
 void World::rebuildLoadedView() {
   State& s = state();
+  SceneChanges::orderChanged();
   s.loadedView.clear();
   for (auto& scene : s.scenes) s.loadedView.push_back(scene.get());
   if (!s.surviving->m_roots.empty()) s.loadedView.push_back(s.surviving.get());
@@ -196,12 +197,14 @@ void World::moveToScene(GameObject* object, Scene* scene) {
 }
 
 void World::addRoot(GameObject* object, Scene* scene) {
+  SceneChanges::orderChanged();
   object->m_scene = scene;
   scene->m_roots.push_back(object);
   if (scene == state().surviving.get() && scene->m_roots.size() == 1) rebuildLoadedView();
 }
 
 void World::removeRoot(GameObject* object) {
+  SceneChanges::orderChanged();
   Scene* scene = object->m_scene;
   if (!scene) return;
   auto& roots = scene->m_roots;
@@ -222,6 +225,7 @@ void World::makeSurvive(Object* object) {
 }
 
 void World::attachComponent(GameObject* object, Component* component) {
+  SceneChanges::orderChanged();
   component->m_gameObject = object;
   object->m_components.push_back(component);
   if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) syncBehaviour(behaviour);
@@ -240,6 +244,7 @@ void World::syncBehaviour(MonoBehaviour* behaviour) {
   bool wanted = objectActive() && behaviour->m_enabled;
   if (wanted && !behaviour->m_enabledState) {
     behaviour->m_enabledState = true;
+    SceneChanges::orderChanged();
     guarded([&] { behaviour->onEnable(); });
     if (!alive || !behaviour->m_enabledState) return;
     if (behaviour->m_started) {
@@ -250,6 +255,7 @@ void World::syncBehaviour(MonoBehaviour* behaviour) {
     }
   } else if (!wanted && behaviour->m_enabledState) {
     behaviour->m_enabledState = false;
+    SceneChanges::orderChanged();
     unregisterLists(behaviour);
     guarded([&] { behaviour->onDisable(); });
     if (!alive) return;
@@ -287,6 +293,7 @@ void World::updateActiveFlags(GameObject* object, bool parentActive, std::vector
 
 void World::refreshActivation(GameObject* object) {
   State& s = state();
+  SceneChanges::orderChanged();
   Transform* parent = object->transform()->parent();
   bool parentActive = !parent || parent->gameObject()->m_activeInHierarchy;
   // Flags first, so every hook sees the whole new state; then the behaviours, parents first.
@@ -334,6 +341,7 @@ void World::destroyNow(Object* object) {
 
 void World::destroyGameObject(GameObject* object) {
   if (object->m_destroying) return;
+  SceneChanges::orderChanged();
   std::vector<GameObject*> subtree;
   collectSubtree(object, subtree);
   for (GameObject* at : subtree) {
@@ -385,6 +393,7 @@ void World::destroyComponent(Component* component) {
     return;
   }
   component->m_destroying = true;
+  SceneChanges::orderChanged();
   GameObject* object = component->m_gameObject;
   if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) {
     Ref<MonoBehaviour> alive(behaviour);
