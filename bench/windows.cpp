@@ -71,8 +71,10 @@ void BM_TapRouting(benchmark::State& state) {
   int clicks = 0;
   buildScreen(static_cast<int>(state.range(0)), &clicks);
   engine::Runtime::step(1.0f / 60.0f);
-  engine::Input::tap({90.0f, 60.0f});  // warm: the target list grows once
-  engine::Runtime::step(1.0f / 60.0f);
+  for (int i = 0; i < 2; ++i) {  // warm: the target list and both of Input's event lists grow once
+    engine::Input::tap({90.0f, 60.0f});
+    engine::Runtime::step(1.0f / 60.0f);
+  }
   clicks = 0;
   std::uint64_t allocationsBefore = bench::allocationCount();
   for (auto _ : state) {
