@@ -5,7 +5,7 @@
 #include "game/field/root/FieldTemplates.h"
 
 // The harbour field scene: the root and the dock of the field's first dock, the overlay
-// floating over the pier.
+// floating over the pier; the traffic with the entrance and the ad systems.
 void FieldTemplates::registerFieldScene() {
   engine::SceneLoader::registerScene("CoreField_01", [](engine::Scene&) {
     engine::GameObject* rootObject = engine::GameObject::create("CoreGame");
@@ -19,5 +19,7 @@ void FieldTemplates::registerFieldScene() {
     dock->setId(1);
     dock->setUiLocation(anchor.transform());
     game->setDock(dock);
+
+    buildTraffic(*game);
   });
 }

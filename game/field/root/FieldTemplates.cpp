@@ -15,6 +15,8 @@ void FieldTemplates::registerAll() {
     registerOverlays();
     registerTextEffects();
     registerPrestigeScenery();
+    registerCustomerTemplate();
+    registerAdCustomerTemplate();
     registerFieldScene();
     return true;
   }();

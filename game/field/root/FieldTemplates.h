@@ -9,6 +9,7 @@ class Transform;
 struct Vector2;
 struct Vector3;
 }  // namespace engine
+class CoreGame;
 
 // The harbour's templates (what an editor would have saved: pooled models and overlays,
 // the prestige scenery and the field scene), registered under their resource paths. Each
@@ -27,7 +28,13 @@ class FieldTemplates {
   static void registerOverlays();
   static void registerTextEffects();
   static void registerPrestigeScenery();
+  static void registerCustomerTemplate();
+  static void registerAdCustomerTemplate();
   static void registerFieldScene();
+
+  // The field scene's traffic (roads, the entrance, the spawners, the ad car and the ad gold
+  // offer), handed to the root; its market lane passes the waypoints of the root's stalls.
+  static void buildTraffic(CoreGame& game);
 
   // Parts the builders share.
   // A child object at a local position.

@@ -412,7 +412,8 @@ TEST_F(CoreGameTest, AFieldWithoutItsRowsAndRecordsIsLoggedOnceAndStillStarts) {
                               "Record Booster has no Car booster of field 7", "Table Field has no row 7"}) {
     EXPECT_EQ(log.count(engine::LogType::Error, message), 1u) << message << "\n" << log.text();
   }
-  EXPECT_EQ(customers->mainSpawner()->trafficConfig().spawnPerMinute, 0) << "the main traffic was left as it was";
+  EXPECT_EQ(customers->mainSpawner()->trafficConfig(), CustomerSpawner::TrafficConfig(eTrafficType::VeryLight))
+      << "the main traffic was left as the spawner started it";
 }
 
 TEST_F(CoreGameTest, DisposingLetsGoOfTheHarbourAndItsListeners) {
