@@ -75,6 +75,21 @@ std::filesystem::path makeAssets() {
   }
   std::ofstream(decoLevels) << levels.dump();
 
+  // The ad car's cool time and stop of 30 s, and a Car booster of 7.8 cars a minute (7 once
+  // truncated).
+  std::filesystem::path configTable = assets.path() / "Table" / "ConfigTable.json";
+  engine::json::Value config = engine::json::parse(readFile(configTable));
+  for (auto& row : config) {
+    if (row["id"] == 216) row["value"] = "30";
+  }
+  std::ofstream(configTable) << config.dump();
+  std::filesystem::path boosterTable = assets.path() / "Table" / "BoosterTable.json";
+  engine::json::Value boosters = engine::json::parse(readFile(boosterTable));
+  for (auto& row : boosters) {
+    if (row["type"] == "Car") row["typeByArg"] = 7.8;
+  }
+  std::ofstream(boosterTable) << boosters.dump();
+
   // The field's overlays and text effects: the shipped rows of those folders.
   engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
   engine::json::Value fieldPools = engine::json::Value::array();
@@ -91,7 +106,7 @@ std::filesystem::path makeAssets() {
   engine::json::Value models = engine::json::Value::array();
   for (const auto& pool : settings["gamePools"]) {
     const std::string path = pool["resPath"];
-    for (const char* kept : {"Angler/Angler_0", "Car/Car_01", "Cart/Cart_01", "CourierCat_01", "Manager_01",
+    for (const char* kept : {"Angler/Angler_0", "Car/Car_0", "Cart/Cart_01", "CourierCat_01", "Manager_01",
                              "Ship/Ship_01"}) {
       if (path.find(kept) != std::string::npos) {
         models.push_back(pool);

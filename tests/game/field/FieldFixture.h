@@ -32,10 +32,11 @@ class CoreGame;
 // Data. One data set per test program (the table manager and the settings assets keep what
 // they load for the life of the process): the fixture tables of tests/fixtures (one field,
 // fishing spots 101 and 102, stalls 301 and 302, deliveries 201 and 202, decorations 401 and
-// 402, prestiges 1 and 2, the Car booster 4; DecoLevels row 1 gives 1500 hearts, "1.5 A")
+// 402, prestiges 1 and 2, the Car booster 4 of 7.8 cars a minute; DecoLevels row 1 gives
+// 1500 hearts, "1.5 A"; Config 216, the ad car's cool time and stop, 30 s)
 // with the shipped pool lists in place of the
 // fixture's: the ObjectPool table's field overlays and text effects, and a few models of
-// the PoolSettings asset (Angler_01 to 03, Car_01, Cart_01, CourierCat_01, Manager_01,
+// the PoolSettings asset (Angler_01 to 03, Car_01 to 04, Cart_01, CourierCat_01, Manager_01,
 // Ship_01). Copied once into a temporary assets folder, which stays the assets root.
 //
 // Each test starts from a fresh engine (RuntimeScope), a fresh temporary data folder with
