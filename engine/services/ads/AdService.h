@@ -38,8 +38,8 @@ struct AdUnitScript {
 struct AdStartupScript {
   bool silent = false;  // the completion never comes
   double seconds = 0.0;
-  std::vector<AdapterStatus> adapters{{std::string(LocalAdapterClassName), AdapterStatus::State::Ready,
-                                       "Local ad network", 0}};
+  std::vector<AdapterStatus> adapters{
+      {std::string(LocalAdapterClassName), AdapterStatus::State::Ready, "Local ad network", 0}};
 
   static constexpr std::string_view LocalAdapterClassName = "com.harbour.engine.ads.LocalAdapter";
 };

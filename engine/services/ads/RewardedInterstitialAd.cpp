@@ -48,10 +48,11 @@ void RewardedInterstitialAd::show(std::function<void(const Reward&)> onUserEarne
   });
   if (script.show == AdUnitScript::Show::Silent) return;
   bool rewarded = script.show == AdUnitScript::Show::RewardThenClose;
-  deliver(script.showSeconds, [rewarded, onUserEarnedReward = std::move(onUserEarnedReward)](RewardedInterstitialAd& ad) {
-    if (rewarded && onUserEarnedReward) onUserEarnedReward(reward());
-    ad.OnAdDidDismissFullScreenContent.raise(std::string(Kind) + " " + ad.adUnitId());
-  });
+  deliver(script.showSeconds,
+          [rewarded, onUserEarnedReward = std::move(onUserEarnedReward)](RewardedInterstitialAd& ad) {
+            if (rewarded && onUserEarnedReward) onUserEarnedReward(reward());
+            ad.OnAdDidDismissFullScreenContent.raise(std::string(Kind) + " " + ad.adUnitId());
+          });
 }
 
 void RewardedInterstitialAd::destroy() {

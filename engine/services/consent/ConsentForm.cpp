@@ -10,7 +10,8 @@ namespace engine {
 void ConsentForm::show(const AndroidBridge::JavaObject& activity,
                        std::shared_ptr<OnConsentFormDismissedListener> onDismissed) {
   (void)activity;
-  if (!AndroidBridge::isUiThread()) throw std::runtime_error("java.lang.IllegalStateException: show must be called on the UI thread");
+  if (!AndroidBridge::isUiThread())
+    throw std::runtime_error("java.lang.IllegalStateException: show must be called on the UI thread");
   ConsentService::State& s = ConsentService::state();
   std::optional<int> answer;
   {

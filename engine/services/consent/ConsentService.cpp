@@ -79,7 +79,8 @@ void ConsentService::reset() {
 
 void ConsentService::State::postToUiThread(std::function<void()> action) {
   std::optional<AndroidBridge::JavaClass> player = AndroidBridge::findClass(AndroidBridge::playerClassName);
-  std::optional<AndroidBridge::JavaObject> activity = player ? player->getStaticObject("currentActivity") : std::nullopt;
+  std::optional<AndroidBridge::JavaObject> activity =
+      player ? player->getStaticObject("currentActivity") : std::nullopt;
   if (activity) activity->runOnUiThread(std::move(action));
 }
 

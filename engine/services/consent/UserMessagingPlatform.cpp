@@ -31,14 +31,17 @@ void UserMessagingPlatform::loadConsentForm(const AndroidBridge::JavaObject& act
   }
   switch (load) {
     case ConsentScript::FormLoad::Form:
-      if (onSuccess) activity.runOnUiThread([onSuccess] { onSuccess->onConsentFormLoadSuccess(std::make_shared<ConsentForm>()); });
+      if (onSuccess)
+        activity.runOnUiThread([onSuccess] { onSuccess->onConsentFormLoadSuccess(std::make_shared<ConsentForm>()); });
       break;
     case ConsentScript::FormLoad::NoForm:
       if (onSuccess) activity.runOnUiThread([onSuccess] { onSuccess->onConsentFormLoadSuccess(nullptr); });
       break;
     case ConsentScript::FormLoad::Failure:
       if (onFailure) {
-        activity.runOnUiThread([onFailure] { onFailure->onConsentFormLoadFailure({2, "The form could not be loaded."}); });
+        activity.runOnUiThread([onFailure] {
+          onFailure->onConsentFormLoadFailure({2, "The form could not be loaded."});
+        });
       }
       break;
     case ConsentScript::FormLoad::Silent:

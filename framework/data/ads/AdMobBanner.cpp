@@ -6,8 +6,8 @@ namespace Tamlib {
 
 void AdMobBanner::request() {
   if (m_bannerView) m_bannerView->destroy();
-  m_bannerView = engine::BannerView::create(m_unitId, engine::AdSize{engine::AdSize::FullWidth, 50},
-                                            engine::AdPosition::Bottom);
+  m_bannerView =
+      engine::BannerView::create(m_unitId, engine::AdSize{engine::AdSize::FullWidth, 50}, engine::AdPosition::Bottom);
   m_bannerView->loadAd(createAdRequest());
 }
 

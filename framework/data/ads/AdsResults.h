@@ -29,9 +29,9 @@ inline constexpr engine::EnumEntry<eAdsShowResult> eAdsShowResultNames[] = {
 constexpr std::span<const engine::EnumEntry<eAdsShowResult>> enumEntries(eAdsShowResult) { return eAdsShowResultNames; }
 
 inline constexpr engine::EnumEntry<eAdsPlayResult> eAdsPlayResultNames[] = {{eAdsPlayResult::None, "None"},
-                                                                             {eAdsPlayResult::Done, "Done"},
-                                                                             {eAdsPlayResult::Fail, "Fail"},
-                                                                             {eAdsPlayResult::Stop, "Stop"}};
+                                                                            {eAdsPlayResult::Done, "Done"},
+                                                                            {eAdsPlayResult::Fail, "Fail"},
+                                                                            {eAdsPlayResult::Stop, "Stop"}};
 constexpr std::span<const engine::EnumEntry<eAdsPlayResult>> enumEntries(eAdsPlayResult) { return eAdsPlayResultNames; }
 
 }  // namespace Tamlib

@@ -7,8 +7,7 @@
 // form spends on screen does not count: that wait is the player's, not the platform's.
 class RealTimeLimit {
  public:
-  explicit RealTimeLimit(double seconds)
-      : m_seconds(seconds), m_last(engine::Time::realtimeSinceStartupAsDouble()) {}
+  explicit RealTimeLimit(double seconds) : m_seconds(seconds), m_last(engine::Time::realtimeSinceStartupAsDouble()) {}
 
   double seconds() const { return m_seconds; }
 

@@ -94,9 +94,9 @@ void UmpAndroid::InitInternal(Ump::Callback callback, bool isShowUI, std::string
     debug.testDeviceHashedIds.push_back(std::move(testDeviceId));
     parameters.consentDebugSettings = std::move(debug);
   }
-  information->requestConsentInfoUpdate(*activity, parameters,
-                                        std::make_shared<UmpConsentInfoUpdateSuccessListener>(&OnConsentInfoUpdateSuccess),
-                                        std::make_shared<UmpConsentInfoUpdateFailureListener>(&OnConsentInfoUpdateFail));
+  information->requestConsentInfoUpdate(
+      *activity, parameters, std::make_shared<UmpConsentInfoUpdateSuccessListener>(&OnConsentInfoUpdateSuccess),
+      std::make_shared<UmpConsentInfoUpdateFailureListener>(&OnConsentInfoUpdateFail));
 }
 
 void UmpAndroid::OnConsentInfoUpdateSuccess() {

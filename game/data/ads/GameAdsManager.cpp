@@ -76,8 +76,8 @@ engine::Routine GameAdsManager::coInit() {
     }
   }
   if (showsForm) {
-    engine::Log::log(engine::format("Result consent status: {0}",
-                                    static_cast<Ump::ConsentStatus>(startup->consentResult.load())));
+    engine::Log::log(
+        engine::format("Result consent status: {0}", static_cast<Ump::ConsentStatus>(startup->consentResult.load())));
   }
 
   engine::AdService::initialize([startup](const engine::InitializationStatus& report) {
@@ -127,8 +127,8 @@ void GameAdsManager::registerKind(AdsUnit::eUnit kind, Tamlib::eAdsDevice device
   (interstitial ? m_interstitialPkgIds : m_rewardPkgIds)[unitIndex] = packageId;
   const AdsIdRow* row = table.findRow(AdsUnit::eCom::AdMob, device, kind, unitIndex);
   if (!row) {
-    engine::Log::warning(engine::format("No AdsId row for AdMob {0} {1} unit {2}: that kind shows no ad", device,
-                                        kind, unitIndex));
+    engine::Log::warning(
+        engine::format("No AdsId row for AdMob {0} {1} unit {2}: that kind shows no ad", device, kind, unitIndex));
     return;
   }
   if (interstitial) {
@@ -151,10 +151,10 @@ void GameAdsManager::showAds(const PackageIds& packageIdx, int unitIndex, bool i
   if (packageId >= 0 && !m_isShowing && (isReward || Tamlib::SystemHelper::isInternetReachable())) {
     m_isShowing = true;
     engine::AdService::setAppMuted(true);
-    show(packageId, [this, isReward, callback = std::move(callback)](eAdsShowResult showResult,
-                                                                     eAdsPlayResult playResult) {
-      onShowResult(showResult, playResult, isReward, callback);
-    });
+    show(packageId,
+         [this, isReward, callback = std::move(callback)](eAdsShowResult showResult, eAdsPlayResult playResult) {
+           onShowResult(showResult, playResult, isReward, callback);
+         });
     return;
   }
   if (callback) callback(false);

@@ -59,16 +59,26 @@ struct ScriptCase {
 
 TEST(AdServiceTest, AnswersEachScriptFromItsOwnThread) {
   const ScriptCase cases[] = {
-      {"fill and watch", AdUnitScript::Load::Fill, AdUnitScript::Show::RewardThenClose,
+      {"fill and watch",
+       AdUnitScript::Load::Fill,
+       AdUnitScript::Show::RewardThenClose,
        {"loaded", "opening", "paid USD", "reward coins", "closed"}},
-      {"closed early", AdUnitScript::Load::Fill, AdUnitScript::Show::CloseWithoutReward,
+      {"closed early",
+       AdUnitScript::Load::Fill,
+       AdUnitScript::Show::CloseWithoutReward,
        {"loaded", "opening", "paid USD", "closed"}},
-      {"show fails", AdUnitScript::Load::Fill, AdUnitScript::Show::FailToShow,
+      {"show fails",
+       AdUnitScript::Load::Fill,
+       AdUnitScript::Show::FailToShow,
        {"loaded", "failedToShow The ad failed to show."}},
       {"never closes", AdUnitScript::Load::Fill, AdUnitScript::Show::Silent, {"loaded", "opening", "paid USD"}},
-      {"no fill", AdUnitScript::Load::NoFill, AdUnitScript::Show::RewardThenClose,
+      {"no fill",
+       AdUnitScript::Load::NoFill,
+       AdUnitScript::Show::RewardThenClose,
        {"failedToLoad No fill.", "failedToShow The ad has not been loaded."}},
-      {"silent load", AdUnitScript::Load::Silent, AdUnitScript::Show::RewardThenClose,
+      {"silent load",
+       AdUnitScript::Load::Silent,
+       AdUnitScript::Show::RewardThenClose,
        {"failedToShow The ad has not been loaded."}},
   };
   for (const ScriptCase& c : cases) {
@@ -185,8 +195,8 @@ TEST(AdServiceTest, StartUpReportsItsAdaptersUnlessSilent) {
   AdService::setPauseAppDuringAd(true);
   EXPECT_TRUE(AdService::appMuted());
   EXPECT_TRUE(AdService::pauseAppDuringAd());
-  EXPECT_EQ(AdService::calls(), (std::vector<std::string>{"initialize", "initialize", "setAppMuted true",
-                                                          "setPauseAppDuringAd true"}));
+  EXPECT_EQ(AdService::calls(),
+            (std::vector<std::string>{"initialize", "initialize", "setAppMuted true", "setPauseAppDuringAd true"}));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST(ConsentServiceTest, TheFormLoadsAndShowsOnTheUiThreadOnly) {
   auto listener = std::make_shared<FormListener>();
   EXPECT_THROW(engine::UserMessagingPlatform::loadConsentForm(activity(), listener, nullptr), std::runtime_error);
 
-  activity().runOnUiThread([listener] { engine::UserMessagingPlatform::loadConsentForm(activity(), listener, nullptr); });
+  activity().runOnUiThread(
+      [listener] { engine::UserMessagingPlatform::loadConsentForm(activity(), listener, nullptr); });
   AndroidBridge::waitForUiThread();
   ASSERT_NE(listener->form, nullptr);
   EXPECT_THROW(listener->form->show(activity(), listener), std::runtime_error);

@@ -258,10 +258,10 @@ TEST_F(AdsFrameworkTest, TheRewardedUnitLeavesNoStaleAdObjects) {
   for (const std::string& call : AdService::calls()) {
     if (!call.ends_with(" show reward")) lifecycle.push_back(call);
   }
-  EXPECT_EQ(lifecycle, (std::vector<std::string>{"rewarded load reward", "rewarded destroy reward",
-                                                 "rewarded load reward", "rewarded destroy reward",
-                                                 "rewarded load reward", "rewarded destroy reward",
-                                                 "rewarded load reward"}));
+  EXPECT_EQ(lifecycle,
+            (std::vector<std::string>{"rewarded load reward", "rewarded destroy reward", "rewarded load reward",
+                                      "rewarded destroy reward", "rewarded load reward", "rewarded destroy reward",
+                                      "rewarded load reward"}));
   EXPECT_EQ(answers.size(), 3u);
 }
 

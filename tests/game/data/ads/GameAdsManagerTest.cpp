@@ -15,8 +15,8 @@
 #include "engine/services/ads/AdService.h"
 #include "engine/services/consent/ConsentService.h"
 #include "framework/data/consent/Ump.h"
-#include "game/data/ads/AdFacebookReward.h"
 #include "game/data/ads/ADXAdMobInterstitial.h"
+#include "game/data/ads/AdFacebookReward.h"
 #include "game/data/ads/AdMobRewardedInterstitial.h"
 #include "game/data/ads/GameAdsManager.h"
 #include "game/data/records/player/UserDB.h"
@@ -146,8 +146,8 @@ TEST_F(GameAdsTest, PlacementsAnswerByTheirRows) {
     ads->showAds(c.placement, recorder());
     settle();
     EXPECT_EQ(answers, std::vector<bool>{c.answer});
-    EXPECT_EQ(log.contains(engine::LogType::Warning, "answered false"), c.placement == 99 || c.placement == 24 ||
-                                                                             c.placement == 25);
+    EXPECT_EQ(log.contains(engine::LogType::Warning, "answered false"),
+              c.placement == 99 || c.placement == 24 || c.placement == 25);
     EXPECT_EQ(shows(), c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
     EXPECT_EQ(user().isShowedRewardAd(), c.rewardAdFlag);
     EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{"Toast No Connect Internet"} : std::vector<std::string>{});
@@ -176,7 +176,10 @@ TEST_F(GameAdsTest, AnAdThatDoesNotEndAsWatchedAnswersFalse) {
     int placement;
   };
   const Case cases[] = {
-      {"reward closed early", "test-reward-android", {AdUnitScript::Load::Fill, AdUnitScript::Show::CloseWithoutReward}, 3},
+      {"reward closed early",
+       "test-reward-android",
+       {AdUnitScript::Load::Fill, AdUnitScript::Show::CloseWithoutReward},
+       3},
       {"reward fails to show", "test-reward-android", {AdUnitScript::Load::Fill, AdUnitScript::Show::FailToShow}, 3},
       {"reward never loads", "test-reward-android", {AdUnitScript::Load::NoFill}, 3},
       {"interstitial never loads", "test-interstitial-android", {AdUnitScript::Load::NoFill}, 13},
@@ -236,8 +239,7 @@ TEST_F(GameAdsTest, TheStartUpRegistersOneInterstitialAndOneRewardedUnit) {
                                              "interstitial load test-interstitial-android",
                                              "rewarded load test-reward-android"}));
   EXPECT_TRUE(log.contains(engine::LogType::Log, "Current consent status: NotRequired"));
-  EXPECT_TRUE(log.contains(engine::LogType::Log,
-                           "Adapter: com.harbour.engine.ads.LocalAdapter is initialized."));
+  EXPECT_TRUE(log.contains(engine::LogType::Log, "Adapter: com.harbour.engine.ads.LocalAdapter is initialized."));
   EXPECT_EQ(ConsentService::calls(), std::vector<std::string>{"requestConsentInfoUpdate"});  // no form
 }
 
@@ -247,8 +249,8 @@ TEST_F(GameAdsTest, WithNoAdsTheStartUpLoadsNothingAndTheFirstShowOnlyStartsALoa
   AdService::clearCalls();
   ads->showAds(eAdsSystem::OfflineReward, recorder());
   EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_EQ(AdService::calls(), (std::vector<std::string>{"setAppMuted true", "rewarded load test-reward-android",
-                                                          "setAppMuted false"}));
+  EXPECT_EQ(AdService::calls(),
+            (std::vector<std::string>{"setAppMuted true", "rewarded load test-reward-android", "setAppMuted false"}));
 }
 
 TEST_F(GameAdsTest, AKindWithoutAnAdsIdRowGetsAnEmptyPackage) {
@@ -382,7 +384,8 @@ TEST_F(GameAdsTest, TheStartUpReachesPlayWhenAPlatformStaysSilent) {
     EXPECT_LE(host->reachedAt, c.playAfter);
     EXPECT_GE(host->reachedAt, c.playAfter - 0.25);
     EXPECT_EQ(GameAdsManager::instance()->getUnit(4) != nullptr, c.unitsRegistered);
-    EXPECT_EQ(log.count(engine::LogType::Warning, "no ad unit is registered for this run"), c.unitsRegistered ? 0u : 1u);
+    EXPECT_EQ(log.count(engine::LogType::Warning, "no ad unit is registered for this run"),
+              c.unitsRegistered ? 0u : 1u);
   }
 }
 
@@ -414,8 +417,8 @@ TEST_F(GameAdsTest, AConsentFormOnScreenWaitsForThePlayerWithoutALimit) {
 
 TEST_F(GameAdsTest, TheGamesOtherUnitsAreRegisteredByTheFramework) {
   int package = ads->addPackage();
-  auto* rewardedInterstitial =
-      static_cast<AdMobRewardedInterstitial*>(ads->getUnit(ads->addUnit<AdMobRewardedInterstitial>(package, "a", "ri")));
+  auto* rewardedInterstitial = static_cast<AdMobRewardedInterstitial*>(
+      ads->getUnit(ads->addUnit<AdMobRewardedInterstitial>(package, "a", "ri")));
   auto* adx = ads->getUnit(ads->addUnit<ADXAdMobInterstitial>(package, "a", "adx"));
   auto* facebook = ads->getUnit(ads->addUnit<AdFacebookReward>(package, "a", "fb"));
   EXPECT_EQ(rewardedInterstitial->unitType(), AdsUnit::eUnit::RewardedInterstitial);
@@ -466,7 +469,7 @@ TEST(GameAdsManagerTest, AnswersAsADeviceWithoutAds) {
   EXPECT_EQ(answer(eAdsSystem::Interstitial), std::vector<bool>{true});  // waived by no-ads
   EXPECT_EQ(answer(eAdsSystem::ProfitBoost), std::vector<bool>{false});
   EXPECT_EQ(answer(eAdsSystem::None), std::vector<bool>{false});  // no such placement
-  ads->showAds(eAdsSystem::Interstitial, nullptr);                 // no callback, no crash
+  ads->showAds(eAdsSystem::Interstitial, nullptr);                // no callback, no crash
 }
 
 }  // namespace
