@@ -27,8 +27,9 @@ class Ump {
   // The consent information's current status; Unknown before Init.
   static ConsentStatus GetConsentStatus();
   // Shows the form when one is available; the callback receives the status the player's
-  // answer leaves, on the main thread (through the relay), or the current status at once
-  // when there is no form or it cannot be loaded or shown.
+  // answer leaves, on the main thread (through the relay). When there is no form, or it
+  // cannot be loaded or shown, it receives the current status instead, at once and on the
+  // thread where that turned out (the caller's or the service's).
   static void ShowUI(Callback callback);
   // Whether a consent form is on screen, waiting for the player.
   static bool IsFormOnScreen();

@@ -24,8 +24,10 @@ class AdsIdTable;
 //
 // Start-up, for the Init scene:
 //   1. the consent step: `co_await Ump::coInit(testDeviceId, GameAdsManager::StartupTimeLimit)`
-//      (framework/data/consent/Ump.h): the consent information is asked for, without a form;
-//      the step ends when it answers, or after the limit with the current status;
+//      (framework/data/consent/Ump.h), with the build's test-device hashed id (32 upper-case
+//      hexadecimal digits; empty sends no debug settings): the consent information is asked
+//      for, without a form; the step ends when it answers, or after the limit with the
+//      current status;
 //   2. `GameAdsManager::instance()->initialize(userDB.noAds())`, then wait frame by frame
 //      until `initialized()`. The manager shows the consent form when the status is Required,
 //      starts the ad service, registers its units from the AdsId rows and asks them to load
@@ -34,6 +36,10 @@ class AdsIdTable;
 //      count): past that it logs and reports `initialized()` without any unit, so every
 //      placement not waived by no-ads answers false for the run. So this wait needs no limit
 //      of its own.
+//
+// The `harbour` program makes the local ad network behave as a phone's by installing
+// `engine::AdService::setDefaultScript(engine::AdUnitScript::timedDefault())` before the
+// start-up: ads fill 1 s after a load and close 3 s after they open, with their reward.
 //
 // One ad at a time: a request made while an ad of this manager shows, also from inside
 // another request's callback, answers false at once. The ads' audio is muted from the
