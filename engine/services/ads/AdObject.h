@@ -3,10 +3,12 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/runtime/Application.h"
 #include "engine/services/ads/AdService.h"
 #include "engine/services/ads/AdTypes.h"
 
@@ -42,6 +44,7 @@ class AdObject : public std::enable_shared_from_this<Derived> {
   }
 
   static AdUnitScript scriptFor(const std::string& adUnitId) { return AdService::scriptFor(adUnitId); }
+  static bool isOnline();
   // Runs the task on the network's thread after `seconds`.
   template <class Task>
   static void later(double seconds, Task task) {
@@ -75,6 +78,52 @@ class AdObject : public std::enable_shared_from_this<Derived> {
     });
   }
 
+  // The load of a full-screen ad: OnAdLoaded or OnAdFailedToLoad of Derived, as the unit's
+  // script says (a failure without internet).
+  void loadFullScreen() {
+    record("load");
+    AdUnitScript script = scriptFor(adUnitId());
+    m_loaded.store(false, std::memory_order_release);
+    if (!isOnline()) {
+      deliver(script.loadSeconds, [](Derived& ad) { ad.OnAdFailedToLoad.raise(networkError()); });
+      return;
+    }
+    switch (script.load) {
+      case AdUnitScript::Load::Fill:
+        deliver(script.loadSeconds, [](Derived& ad) {
+          ad.m_loaded.store(true, std::memory_order_release);
+          ad.OnAdLoaded.raise();
+        });
+        break;
+      case AdUnitScript::Load::NoFill:
+        deliver(script.loadSeconds, [](Derived& ad) { ad.OnAdFailedToLoad.raise(noFill()); });
+        break;
+      case AdUnitScript::Load::Silent:
+        break;
+    }
+  }
+
+  // The start of a show, on `failed` (an error) and `opened` (no argument) of Derived: an
+  // unloaded ad, or one scripted to fail, fails; otherwise it opens and reports its revenue,
+  // and a loaded ad is used up. Returns the script when the ad is to close later.
+  template <class Failed, class Opened>
+  std::optional<AdUnitScript> openFullScreen(Failed failed, Opened opened) {
+    record("show");
+    AdUnitScript script = scriptFor(adUnitId());
+    bool wasLoaded = m_loaded.exchange(false, std::memory_order_acq_rel);
+    if (!wasLoaded || script.show == AdUnitScript::Show::FailToShow) {
+      AdError error = wasLoaded ? showFailure() : notReady();
+      deliver(0.0, [failed, error](Derived& ad) { failed(ad, error); });
+      return std::nullopt;
+    }
+    deliver(0.0, [opened](Derived& ad) {
+      opened(ad);
+      ad.OnPaidEvent.raise(paidValue());
+    });
+    if (script.show == AdUnitScript::Show::Silent) return std::nullopt;
+    return script;
+  }
+
   // Marks the object destroyed and lets the network drop it; the caller holds the lock and
   // clears the events.
   void markDestroyed() {
@@ -92,5 +141,10 @@ class AdObject : public std::enable_shared_from_this<Derived> {
   std::string_view m_kind;
   std::string m_adUnitId;
 };
+
+template <class Derived>
+bool AdObject<Derived>::isOnline() {
+  return Application::internetReachability() != NetworkReachability::NotReachable;
+}
 
 }  // namespace engine

@@ -1,95 +1,14 @@
 #include "engine/services/ads/AdService.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/services/TaskThread.h"
 
 namespace engine {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The network's thread: runs tasks in the order they fall due (equal times in the order
-// scheduled).
-class NetworkThread {
- public:
-  NetworkThread() : m_thread([this] { run(); }) {}
-  ~NetworkThread() {
-    {
-      std::lock_guard guard(m_mutex);
-      m_stopping = true;
-      m_tasks.clear();
-    }
-    m_wake.notify_all();
-    m_thread.join();
-  }
-
-  void schedule(double seconds, std::function<void()> task) {
-    Clock::time_point due =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    {
-      std::lock_guard guard(m_mutex);
-      m_tasks.emplace(due, std::move(task));
-    }
-    m_wake.notify_all();
-  }
-
-  void flush() {
-    if (std::this_thread::get_id() == m_thread.get_id()) return;
-    std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return !m_busy && (m_tasks.empty() || m_tasks.begin()->first > Clock::now()); });
-  }
-
-  // Drops every task not yet run and waits for the one running.
-  void clear() {
-    std::unique_lock lock(m_mutex);
-    m_tasks.clear();
-    if (std::this_thread::get_id() == m_thread.get_id()) return;
-    m_idle.wait(lock, [this] { return !m_busy; });
-  }
-
- private:
-  void run() {
-    std::unique_lock lock(m_mutex);
-    while (!m_stopping) {
-      if (m_tasks.empty()) {
-        m_wake.wait(lock);
-        continue;
-      }
-      auto next = m_tasks.begin();
-      if (next->first > Clock::now()) {
-        m_wake.wait_until(lock, next->first);
-        continue;
-      }
-      std::function<void()> task = std::move(next->second);
-      m_tasks.erase(next);
-      m_busy = true;
-      lock.unlock();
-      try {
-        task();
-      } catch (const std::exception& error) {
-        Log::exception(error);
-      }
-      lock.lock();
-      m_busy = false;
-      m_idle.notify_all();
-    }
-  }
-
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::condition_variable m_idle;
-  std::multimap<Clock::time_point, std::function<void()>> m_tasks;
-  bool m_busy = false;
-  bool m_stopping = false;
-  std::thread m_thread;
-};
 
 struct ServiceState {
   std::mutex mutex;
@@ -111,8 +30,9 @@ ServiceState& state() {
   return service;
 }
 
-NetworkThread& network() {
-  static NetworkThread thread;
+// The network's own thread.
+TaskThread& network() {
+  static TaskThread thread;
   static const bool resetHooked = [] {
     Runtime::addResetHook([] { AdService::reset(); });
     return true;

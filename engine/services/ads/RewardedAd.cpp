@@ -1,51 +1,19 @@
 #include "engine/services/ads/RewardedAd.h"
 
-#include "engine/runtime/Application.h"
-
 namespace engine {
 
 void RewardedAd::loadAd(const AdRequest& request) {
   (void)request;
-  record("load");
-  AdUnitScript script = scriptFor(adUnitId());
-  m_loaded.store(false, std::memory_order_release);
-  if (Application::internetReachability() == NetworkReachability::NotReachable) {
-    deliver(script.loadSeconds, [](RewardedAd& ad) { ad.OnAdFailedToLoad.raise(networkError()); });
-    return;
-  }
-  switch (script.load) {
-    case AdUnitScript::Load::Fill:
-      deliver(script.loadSeconds, [](RewardedAd& ad) {
-        ad.m_loaded.store(true, std::memory_order_release);
-        ad.OnAdLoaded.raise();
-      });
-      break;
-    case AdUnitScript::Load::NoFill:
-      deliver(script.loadSeconds, [](RewardedAd& ad) { ad.OnAdFailedToLoad.raise(noFill()); });
-      break;
-    case AdUnitScript::Load::Silent:
-      break;
-  }
+  loadFullScreen();
 }
 
 void RewardedAd::show() {
-  record("show");
-  AdUnitScript script = scriptFor(adUnitId());
-  if (!m_loaded.exchange(false, std::memory_order_acq_rel)) {
-    deliver(0.0, [](RewardedAd& ad) { ad.OnAdFailedToShow.raise(notReady()); });
-    return;
-  }
-  if (script.show == AdUnitScript::Show::FailToShow) {
-    deliver(0.0, [](RewardedAd& ad) { ad.OnAdFailedToShow.raise(showFailure()); });
-    return;
-  }
-  deliver(0.0, [](RewardedAd& ad) {
-    ad.OnAdOpening.raise();
-    ad.OnPaidEvent.raise(paidValue());
-  });
-  if (script.show == AdUnitScript::Show::Silent) return;
-  bool rewarded = script.show == AdUnitScript::Show::RewardThenClose;
-  deliver(script.showSeconds, [rewarded](RewardedAd& ad) {
+  std::optional<AdUnitScript> script =
+      openFullScreen([](RewardedAd& ad, const AdError& error) { ad.OnAdFailedToShow.raise(error); },
+                     [](RewardedAd& ad) { ad.OnAdOpening.raise(); });
+  if (!script) return;
+  bool rewarded = script->show == AdUnitScript::Show::RewardThenClose;
+  deliver(script->showSeconds, [rewarded](RewardedAd& ad) {
     if (rewarded) ad.OnUserEarnedReward.raise(reward());
     ad.OnAdClosed.raise();
   });

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/runtime/Application.h"
-
 namespace engine {
 
 void RewardedInterstitialAd::load(std::string adUnitId, const AdRequest& request, LoadCompleted completion) {
@@ -11,7 +9,7 @@ void RewardedInterstitialAd::load(std::string adUnitId, const AdRequest& request
   recordCall(std::string(Kind) + " load " + adUnitId);
   AdUnitScript script = scriptFor(adUnitId);
   if (!completion) return;
-  if (Application::internetReachability() == NetworkReachability::NotReachable) {
+  if (!isOnline()) {
     later(script.loadSeconds, [completion = std::move(completion)] { completion(nullptr, networkError()); });
     return;
   }
@@ -32,26 +30,15 @@ void RewardedInterstitialAd::load(std::string adUnitId, const AdRequest& request
 }
 
 void RewardedInterstitialAd::show(std::function<void(const Reward&)> onUserEarnedReward) {
-  record("show");
-  AdUnitScript script = scriptFor(adUnitId());
-  if (!m_loaded.exchange(false, std::memory_order_acq_rel)) {
-    deliver(0.0, [](RewardedInterstitialAd& ad) { ad.OnAdFailedToPresentFullScreenContent.raise(notReady()); });
-    return;
-  }
-  if (script.show == AdUnitScript::Show::FailToShow) {
-    deliver(0.0, [](RewardedInterstitialAd& ad) { ad.OnAdFailedToPresentFullScreenContent.raise(showFailure()); });
-    return;
-  }
-  deliver(0.0, [](RewardedInterstitialAd& ad) {
-    ad.OnAdDidPresentFullScreenContent.raise(std::string(Kind) + " " + ad.adUnitId());
-    ad.OnPaidEvent.raise(paidValue());
-  });
-  if (script.show == AdUnitScript::Show::Silent) return;
-  bool rewarded = script.show == AdUnitScript::Show::RewardThenClose;
-  deliver(script.showSeconds,
+  std::optional<AdUnitScript> script = openFullScreen(
+      [](RewardedInterstitialAd& ad, const AdError& error) { ad.OnAdFailedToPresentFullScreenContent.raise(error); },
+      [](RewardedInterstitialAd& ad) { ad.OnAdDidPresentFullScreenContent.raise(ad.describe()); });
+  if (!script) return;
+  bool rewarded = script->show == AdUnitScript::Show::RewardThenClose;
+  deliver(script->showSeconds,
           [rewarded, onUserEarnedReward = std::move(onUserEarnedReward)](RewardedInterstitialAd& ad) {
             if (rewarded && onUserEarnedReward) onUserEarnedReward(reward());
-            ad.OnAdDidDismissFullScreenContent.raise(std::string(Kind) + " " + ad.adUnitId());
+            ad.OnAdDidDismissFullScreenContent.raise(ad.describe());
           });
 }
 

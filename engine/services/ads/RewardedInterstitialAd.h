@@ -32,6 +32,8 @@ class RewardedInterstitialAd final : public AdObject<RewardedInterstitialAd> {
  private:
   friend class AdObject<RewardedInterstitialAd>;
   explicit RewardedInterstitialAd(std::string adUnitId) : AdObject(Kind, std::move(adUnitId)) {}
+  // The text the events carry.
+  std::string describe() const { return std::string(Kind) + " " + adUnitId(); }
 };
 
 }  // namespace engine

@@ -29,6 +29,13 @@ struct UmpAndroid::State {
   // that is gone.
   UmpAndroidConsentCallback* m_threadSafeCallback = nullptr;
   std::atomic<bool> formOnScreen{false};
+
+  // A copy of a member, taken under the lock.
+  template <class T>
+  T read(T State::*member) {
+    std::lock_guard guard(mutex);
+    return this->*member;
+  }
 };
 
 UmpAndroid::State& UmpAndroid::state() {
@@ -116,12 +123,7 @@ void UmpAndroid::OnConsentInfoUpdateSuccess() {
 }
 
 void UmpAndroid::OnConsentInfoUpdateFail() {
-  State& s = state();
-  Ump::Callback callback;
-  {
-    std::lock_guard guard(s.mutex);
-    callback = s.m_initCallback;
-  }
+  Ump::Callback callback = state().read(&State::m_initCallback);
   if (callback) callback(GetConsentStatus());
 }
 
@@ -141,12 +143,7 @@ void UmpAndroid::ShowUIInternal(Ump::Callback callback) {
 }
 
 void UmpAndroid::LoadForm() {
-  State& s = state();
-  std::optional<AndroidBridge::JavaObject> activity;
-  {
-    std::lock_guard guard(s.mutex);
-    activity = s.m_currentActivity;
-  }
+  std::optional<AndroidBridge::JavaObject> activity = state().read(&State::m_currentActivity);
   if (!activity) {
     answerShow();
     return;
@@ -173,11 +170,7 @@ void UmpAndroid::OnConsentFormLoadSuccess(std::shared_ptr<engine::ConsentForm> f
   State& s = state();
   Ump::ConsentStatus status = GetConsentStatus();
   if (status == Ump::ConsentStatus::Required) {
-    std::optional<AndroidBridge::JavaObject> activity;
-    {
-      std::lock_guard guard(s.mutex);
-      activity = s.m_currentActivity;
-    }
+    std::optional<AndroidBridge::JavaObject> activity = s.read(&State::m_currentActivity);
     if (!activity) {
       answerShow();
       return;
@@ -210,12 +203,7 @@ void UmpAndroid::OnConsentFormDismissed() {
 }
 
 Ump::ConsentStatus UmpAndroid::GetConsentStatus() {
-  State& s = state();
-  std::shared_ptr<engine::ConsentInformation> information;
-  {
-    std::lock_guard guard(s.mutex);
-    information = s.m_consentInformation;
-  }
+  std::shared_ptr<engine::ConsentInformation> information = state().read(&State::m_consentInformation);
   if (!information) return Ump::ConsentStatus::Unknown;
   return static_cast<Ump::ConsentStatus>(information->getConsentStatus());
 }
@@ -223,12 +211,7 @@ Ump::ConsentStatus UmpAndroid::GetConsentStatus() {
 bool UmpAndroid::IsFormOnScreen() { return state().formOnScreen.load(); }
 
 void UmpAndroid::answerShow() {
-  State& s = state();
-  Ump::Callback callback;
-  {
-    std::lock_guard guard(s.mutex);
-    callback = s.m_showCallback;
-  }
+  Ump::Callback callback = state().read(&State::m_showCallback);
   if (callback) callback(GetConsentStatus());
 }
 
