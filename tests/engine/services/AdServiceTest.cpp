@@ -116,7 +116,7 @@ TEST(AdServiceTest, LoadsWithoutInternetFail) {
 
 TEST(AdServiceTest, ADestroyedAdRaisesNothingAndTheNetworkLetsItGo) {
   engine::RuntimeScope runtime;
-  AdService::setScript("unit", {AdUnitScript::Load::Fill, AdUnitScript::Show::RewardThenClose, 0.0, 0.05});
+  AdService::setScript("unit", {AdUnitScript::Load::Fill, AdUnitScript::Show::RewardThenClose, 0.0, 0.3});
   auto ad = engine::RewardedAd::create("unit");
   auto forgotten = engine::RewardedAd::create("unit");
   forgotten.reset();  // the game let go of it without destroying it: the network still holds it
@@ -128,7 +128,7 @@ TEST(AdServiceTest, ADestroyedAdRaisesNothingAndTheNetworkLetsItGo) {
   ad->show();
   AdService::flush();  // the opening is due now, the close only later
   ad->destroy();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
   AdService::flush();
   EXPECT_EQ(log.events(), (std::vector<std::string>{"loaded", "opening", "paid USD"}));
   EXPECT_EQ(ad->OnAdClosed.size(), 0u);

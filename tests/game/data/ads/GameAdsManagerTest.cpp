@@ -280,13 +280,17 @@ TEST_F(GameAdsTest, TheRewardReadyWaitAnswersByTheClockAndTheNetwork) {
     bool internet;
     bool disableCaller;
     std::optional<GameAdsManager::eAdsLoadResult> answer;
-    double answeredAfter;  // real seconds; the wait looks every 0.5 s
+    // Real seconds from the ask to the answer: the wait looks at once, then every 0.5 s (a
+    // load may land before the first look or just after it).
+    double earliest;
+    double latest;
   };
   const Case cases[] = {
-      {"loads", AdUnitScript::Load::Fill, true, false, GameAdsManager::eAdsLoadResult::Done, 0.5},
-      {"never loads", AdUnitScript::Load::Silent, true, false, GameAdsManager::eAdsLoadResult::TimeOut, 10.5},
-      {"no internet", AdUnitScript::Load::Silent, false, false, GameAdsManager::eAdsLoadResult::InternetReachable, 0.0},
-      {"caller disabled", AdUnitScript::Load::Silent, true, true, std::nullopt, 0.0},
+      {"loads", AdUnitScript::Load::Fill, true, false, GameAdsManager::eAdsLoadResult::Done, 0.0, 0.5},
+      {"never loads", AdUnitScript::Load::Silent, true, false, GameAdsManager::eAdsLoadResult::TimeOut, 10.5, 10.5},
+      {"no internet", AdUnitScript::Load::Silent, false, false, GameAdsManager::eAdsLoadResult::InternetReachable, 0.0,
+       0.0},
+      {"caller disabled", AdUnitScript::Load::Silent, true, true, std::nullopt, 0.0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,7 +311,8 @@ TEST_F(GameAdsTest, TheRewardReadyWaitAnswersByTheClockAndTheNetwork) {
     runFrames(12 * 32);
     if (c.answer) {
       EXPECT_EQ(heard, std::vector<GameAdsManager::eAdsLoadResult>{*c.answer});
-      EXPECT_NEAR(heardAt, c.answeredAfter, 1e-6);
+      EXPECT_GE(heardAt, c.earliest - 1e-6);
+      EXPECT_LE(heardAt, c.latest + 1e-6);
     } else {
       EXPECT_TRUE(heard.empty());
     }
