@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/objects/GameObject.h"
 #include "game/data/records/field/StallDB.h"
+#include "game/field/root/CoreGame.h"
 #include "game/field/stalls/Stall.h"
 
 namespace field_test {
@@ -61,6 +62,7 @@ Stall* TrafficTest::stall(int id, Waypoint* at, int stock) {
   stall->setStallId(id);
   stall->setStallWaypoint(at);
   stall->activate(false);
+  harbour().stalls().add(id, stall);
   return stall;
 }
 

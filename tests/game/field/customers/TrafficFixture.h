@@ -28,7 +28,8 @@ class TrafficTest : public FieldTest {
   // A car at the spawn waypoint, initialised with those ends; a despawn destroys it and is
   // counted in `despawns`.
   Customer* car(Waypoint* spawn, Waypoint* exit);
-  // A stall of that id at the waypoint, activated, its record holding that stock.
+  // A stall of that id at the waypoint, activated, its record holding that stock, in the
+  // loaded harbour's map.
   Stall* stall(int id, Waypoint* at, int stock);
 
   int despawns = 0;
