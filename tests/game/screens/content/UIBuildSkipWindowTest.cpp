@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/AndroidBridge.h"
+#include "engine/services/ads/AdService.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/data/consent/Ump.h"
+#include "game/data/ads/GameAdsManager.h"
 #include "engine/ui/Text.h"
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/player/UserDB.h"
@@ -20,7 +24,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The fixture's rows: spot 101 (1 gem a minute left), spot 102 (2 gems a minute left, 30 s off an ad, fish 2), stall 302
-// (2 gems), deco 402 (1 gem, no fish); a minute per price step.
+// (2 gems), deco 402 (1 gem, no fish); a minute per price step. The build placements of
+// stalls (5) and decorations (6) are switched off there: only the spot's (4) shows an ad.
 class UIBuildSkipWindowTest : public ScreenFixture {
  protected:
   // The main window is up before any build starts, so a build's time runs only from the
@@ -58,6 +63,23 @@ class UIBuildSkipWindowTest : public ScreenFixture {
     record.coolTime = secondsLeft;
     record.startBuildSchedule();
     return record;
+  }
+
+  // As the Init scene does: the consent information, then the ads start-up and the first
+  // loads.
+  static void startAds() {
+    Ump::Init(nullptr, false, "");
+    engine::AndroidBridge::waitForUiThread();
+    GameAdsManager* ads = GameAdsManager::instance();
+    ads->initialize(false);
+    for (int count = 0; count < 8 && !ads->initialized(); ++count) settle();
+    ASSERT_TRUE(ads->initialized());
+    settle();
+  }
+  static void settle() {
+    engine::AdService::flush();
+    frame();
+    engine::AdService::flush();
   }
 
   static UserDB& user() { return *DBHelper::get<UserDB>(); }
@@ -179,6 +201,52 @@ TEST_F(UIBuildSkipWindowTest, TooFewGemsAsksToGoShoppingAndTheConfirmClosesTheWi
   EXPECT_EQ(skipWindow(), nullptr);
   EXPECT_EQ(user().gem(), 1);
   EXPECT_FALSE(record.isScheduleDone());
+}
+
+TEST_F(UIBuildSkipWindowTest, TheAdSkipAsksTheSpotPlacementForEveryKindAndKeepsTheWindowOpen) {
+  struct Case {
+    const char* name;
+    eFieldContent type;
+    int typeId;
+    float reduce;
+    const char* analytics;
+  };
+  const Case cases[] = {
+      {"spot", eFieldContent::FishingSpot, 102, 30.0f, "AdsSystem|AD_Build_FishingSpot|FishingSpot_Id_102"},
+      {"stall", eFieldContent::Stall, 302, 30.0f, "AdsSystem|AD_Build_Stall|Stall_Id_302"},
+      {"deco", eFieldContent::Deco, 402, 10.0f, "AdsSystem|AD_Build_Deco|Deco_Id_402"},
+  };
+  startAds();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<float>* coolTime = nullptr;
+    if (c.type == eFieldContent::FishingSpot) coolTime = &buildingSpot(c.typeId, 2700.5f).coolTime;
+    if (c.type == eFieldContent::Stall) {
+      StallData& record = stall(c.typeId);
+      record.coolTime = 2700.5f;
+      record.startBuildSchedule();
+      coolTime = &record.coolTime;
+    }
+    if (c.type == eFieldContent::Deco) {
+      DecoData& record = deco(c.typeId);
+      record.coolTime = 2700.5f;
+      record.startBuildSchedule();
+      coolTime = &record.coolTime;
+    }
+    ASSERT_NE(openSkip(c.type, c.typeId), nullptr);
+    analytics.clear();
+    ASSERT_TRUE(tapButton("BuildSkipAdsButton"));
+    settle();
+    settle();
+    EXPECT_EQ(analytics, Lines{c.analytics});
+    // The saved length is the build's whole length less what the ad took off.
+    ASSERT_TRUE(coolTime->has_value());
+    EXPECT_NEAR(**coolTime, 2700.5f - c.reduce, 0.01f);
+    EXPECT_NE(skipWindow(), nullptr);
+    pressBack();
+    frames(8);
+    settle();  // the next ad loads
+  }
 }
 
 }  // namespace
