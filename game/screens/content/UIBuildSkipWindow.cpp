@@ -1,6 +1,7 @@
 #include "game/screens/content/UIBuildSkipWindow.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/AudioMiddleware.h"
 #include "framework/core/helpers/SystemHelper.h"
