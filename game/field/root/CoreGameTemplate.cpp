@@ -5,7 +5,8 @@
 #include "game/field/root/FieldTemplates.h"
 
 // The harbour field scene: the root and the dock of the field's first dock, the overlay
-// floating over the pier.
+// floating over the pier; the decoration sites, the camera rig with its view points, the
+// cut scenes and the scenery.
 void FieldTemplates::registerFieldScene() {
   engine::SceneLoader::registerScene("CoreField_01", [](engine::Scene&) {
     engine::GameObject* rootObject = engine::GameObject::create("CoreGame");
@@ -19,5 +20,10 @@ void FieldTemplates::registerFieldScene() {
     dock->setId(1);
     dock->setUiLocation(anchor.transform());
     game->setDock(dock);
+
+    buildDecorations(*game);
+    buildCamera(*game);
+    buildCutScenes();
+    buildScenery();
   });
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
 class GameObject;
+class Mesh;
 class RectTransform;
 class Transform;
 struct Vector2;
 struct Vector3;
 }  // namespace engine
+class CoreGame;
 
 // The harbour's templates (what an editor would have saved: pooled models and overlays,
 // the prestige scenery and the field scene), registered under their resource paths. Each
@@ -29,6 +32,18 @@ class FieldTemplates {
   static void registerPrestigeScenery();
   static void registerFieldScene();
 
+  // Parts of the field scene, each built beside the classes it places.
+  // The twelve decoration sites, added to the root's map.
+  static void buildDecorations(CoreGame& game);
+  // The touch rig on the main camera, the camera controller with its inactive default
+  // virtual camera, and the view points, handed to the root.
+  static void buildCamera(CoreGame& game);
+  // The field's cut scenes (the reveals, the entry and the prestige), inactive, named as the
+  // CutScene rows that play them.
+  static void buildCutScenes();
+  // Clouds, the volleyball players and the turning scenery.
+  static void buildScenery();
+
   // Parts the builders share.
   // A child object at a local position.
   static engine::GameObject& child(engine::GameObject& parent, std::string_view name, engine::Vector3 localPosition);
@@ -36,6 +51,9 @@ class FieldTemplates {
   static engine::RectTransform& uiChild(engine::GameObject& parent, std::string_view name, engine::Vector2 size);
   // Makes the object a UI object of that size.
   static engine::RectTransform& makeRect(engine::GameObject& object, engine::Vector2 size);
+  // A box of that size centred on its object's origin (its eight corners), for the meshes of
+  // models and their shadow sources.
+  static std::shared_ptr<engine::Mesh> boxMesh(engine::Vector3 size);
 };
 
 // Holds a template's root inactive while its builder runs, as an editor's saved object has
