@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Template.h"
 #include "engine/base/Color.h"
 #include "engine/motion/TimelinePlayer.h"
 #include "engine/motion/VirtualCamera.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/field/cutscenes/CartoonCutScene.h"
 #include "game/field/cutscenes/FieldObjectCutScene.h"
 #include "game/field/cutscenes/GameCutScene.h"
 #include "game/field/cutscenes/PrestigeCutScene.h"
@@ -119,7 +121,38 @@ void buildPrestige() {
   cutScene->setObjUI(&ui);
 }
 
+// The opening cartoon's pages: a tap turns to the next page, the skip button jumps to the
+// end once the first page has been seen.
+void buildCartoon(GameObject& root) {
+  // Inactive until the manager plays it.
+  root.setActive(false);
+  auto* cutScene = root.addComponent<CartoonCutScene>();
+  engine::TimelinePlayer& player = timeline(root, 20.0);
+  player.addSignal(1.0, "onSkippable", cutScene, &CutScene::onSkippable);
+  player.addSignal(20.0, "onDone", cutScene, &CartoonCutScene::onDone);
+  cutScene->setPlayableDirector(&player);
+  cutScene->setSkipTime(19.9);
+  cutScene->setNextTimes({5.0f, 10.0f, 15.0f, 20.0f});
+
+  GameObject& ui = cutSceneUI(root);
+  engine::RectTransform& next = FieldTemplates::uiChild(ui, "NextButton", {1080.0f, 1920.0f});
+  next.gameObject()->addComponent<engine::Image>()->setColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  next.gameObject()->addComponent<engine::Button>()->onClick().add(
+      engine::Delegate<void()>(cutScene, &CartoonCutScene::onNextTimeIndex));
+  engine::RectTransform& skip = FieldTemplates::uiChild(ui, "SkipButton", {200.0f, 90.0f});
+  skip.setAnchoredPosition({400.0f, 860.0f});
+  skip.gameObject()->addComponent<engine::Image>();
+  skip.gameObject()->addComponent<engine::Button>()->onClick().add(
+      engine::Delegate<void()>(static_cast<CutScene*>(cutScene), &CutScene::onSkip));
+  cutScene->setObjSkipButton(skip.gameObject());
+  cutScene->setObjUI(&ui);
+}
+
 }  // namespace
+
+void FieldTemplates::registerCutScenes() {
+  engine::Templates::add(std::string(CartoonCutScenePath), buildCartoon);
+}
 
 void FieldTemplates::buildCutScenes() {
   for (std::string_view reveal : {"FishingSpotCutScene", "StallCutScene", "DecoCutScene"}) buildReveal(reveal);

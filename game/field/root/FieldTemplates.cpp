@@ -19,6 +19,7 @@ void FieldTemplates::registerAll() {
     registerTextEffects();
     registerPrestigeScenery();
     registerFieldScene();
+    registerCutScenes();
     return true;
   }();
   (void)registered;

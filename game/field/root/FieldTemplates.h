@@ -31,6 +31,9 @@ class FieldTemplates {
   static void registerTextEffects();
   static void registerPrestigeScenery();
   static void registerFieldScene();
+  // The opening cartoon's cut scene, which the cartoon scene places.
+  static void registerCutScenes();
+  static constexpr std::string_view CartoonCutScenePath = "CutScene/CartoonCutScene";
 
   // Parts of the field scene, each built beside the classes it places.
   // The twelve decoration sites, added to the root's map.
