@@ -1,10 +1,12 @@
 #include "game/field/decorations/Deco.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/base/FailIf.h"
 #include "engine/base/Format.h"
+#include "engine/base/TimeSpan.h"
 #include "framework/core/events/EventManager.h"
 #include "game/data/events/EventKeys.h"
 #include "game/data/events/FieldEventArgs.h"
@@ -95,10 +97,15 @@ engine::Routine Deco::coStartBuild(bool immediately) {
       overlay->open(immediately);
       m_uiBuild = overlay;
     }
-    // The record is looked up again after every frame: a reload may have replaced it.
+    // The record is looked up again after every frame: a reload may have replaced it. The
+    // text changes once a second, so it is only rebuilt then.
+    std::int64_t shownSecond = -1;
     for (record = decoRecord(m_decoId); record && !record->isScheduleDone(); record = decoRecord(m_decoId)) {
-      if (UIFieldBuild* overlay = build.get()) {
-        overlay->updateRemainTime(TimeHelper::timeSpan_HHMMSS(record->schedule()->remainingTime()));
+      const engine::TimeSpan remaining = record->schedule()->remainingTime();
+      const std::int64_t second = remaining.ticks() / engine::TimeSpan::TicksPerSecond;
+      if (UIFieldBuild* overlay = build.get(); overlay && second != shownSecond) {
+        overlay->updateRemainTime(TimeHelper::timeSpan_HHMMSS(remaining));
+        shownSecond = second;
       }
       co_await engine::nextFrame();
     }
