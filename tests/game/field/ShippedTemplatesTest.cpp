@@ -151,7 +151,9 @@ TEST(ShippedTemplates, TheFieldSceneHoldsTheDecorationsCutScenesAndCameraTheTabl
     EXPECT_FALSE(found->gameObject()->activeSelf());
     ASSERT_NE(found->playableDirector(), nullptr);
     EXPECT_GT(found->playableDirector()->duration(), 0.0);
-    if (revealRows.contains(id)) EXPECT_NE(dynamic_cast<FieldObjectCutScene*>(found), nullptr);
+    if (revealRows.contains(id)) {
+      EXPECT_NE(dynamic_cast<FieldObjectCutScene*>(found), nullptr);
+    }
   }
   EXPECT_NE(dynamic_cast<PrestigeCutScene*>(cutScene("PrestigeCutScene")), nullptr);
   EXPECT_NE(dynamic_cast<GameCutScene*>(cutScene("EntryCutScene")), nullptr);
