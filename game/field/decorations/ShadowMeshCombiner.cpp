@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Matrix4x4.h"
 #include "engine/motion/Mesh.h"
 #include "engine/motion/MeshRenderer.h"
 #include "engine/objects/GameObject.h"
@@ -25,6 +26,18 @@ std::shared_ptr<engine::Material> shadowMaterial() {
   return shared;
 }
 
+// The matrix that takes world points into the transform's own space (its world scale taken
+// as a plain per-axis scale).
+engine::Matrix4x4 worldToLocal(const engine::Transform& at) {
+  const engine::Vector3 scale = at.lossyScale();
+  const auto inverse = [](float axis) { return axis != 0.0f ? 1.0f / axis : 0.0f; };
+  const engine::Vector3 one{1.0f, 1.0f, 1.0f};
+  return engine::Matrix4x4::trs(engine::Vector3::zero(), engine::Quaternion::identity(),
+                                {inverse(scale.x), inverse(scale.y), inverse(scale.z)}) *
+         engine::Matrix4x4::trs(engine::Vector3::zero(), engine::Quaternion::inverse(at.rotation()), one) *
+         engine::Matrix4x4::trs(engine::Vector3::zero() - at.position(), engine::Quaternion::identity(), one);
+}
+
 }  // namespace
 
 void ShadowMeshCombiner::awake() {
@@ -37,20 +50,21 @@ void ShadowMeshCombiner::awake() {
 
 void ShadowMeshCombiner::combine() {
   if (m_combinedMesh || m_shadowMeshes.empty()) return;
+  // Each source is placed by its local-to-world transform, then brought into the space of
+  // the merged object, which sits on the combiner.
+  const engine::Matrix4x4 intoCombiner = worldToLocal(*transform());
   std::vector<engine::CombineInstance> instances;
   instances.reserve(m_shadowMeshes.size());
   for (const auto& ref : m_shadowMeshes) {
     ShadowMesh* source = ref.get();
     engine::MeshFilter* filter = source ? source->filter() : nullptr;
     if (!filter || !filter->sharedMesh()) continue;
-    instances.push_back({filter->sharedMesh(), source->transform()->localToWorldMatrix()});
+    instances.push_back({filter->sharedMesh(), intoCombiner * source->transform()->localToWorldMatrix()});
   }
   auto mesh = std::make_shared<engine::Mesh>(kCombinedName);
   mesh->combineMeshes(instances);
 
   engine::GameObject* combined = engine::GameObject::create(kCombinedName, transform());
-  combined->transform()->setPosition(engine::Vector3::zero());
-  combined->transform()->setRotation(engine::Quaternion::identity());
   combined->setStatic(true);
   auto* filter = combined->addComponent<engine::MeshFilter>();
   filter->setSharedMesh(std::move(mesh));

@@ -15,9 +15,10 @@
 //   every source, and its owner combines once the model no longer moves.
 // - combine: does nothing while a merged mesh exists or without sources. Otherwise the
 //   sources' meshes, each placed by its object's local-to-world transform, become one mesh
-//   on a new static child "CombinedMesh" (placed at the world origin, as its vertices are
-//   in world space) whose renderer casts shadows only, is a static shadow caster, uses no
-//   light probes and has the game settings' shared shadow material; the sources are hidden.
+//   on a new static child "CombinedMesh" of the combiner (its vertices in the child's space,
+//   so the merged shadow lies where the sources were) whose renderer casts shadows only, is
+//   a static shadow caster, uses no light probes and has the game settings' shared shadow
+//   material; the sources are hidden.
 //   A source without a mesh is left out.
 // - clear: destroys "CombinedMesh" at once. The sources stay listed (and hidden), so a later
 //   combine builds the merged shadow again.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/motion/MeshRenderer.h"
 #include "engine/objects/GameObject.h"
 #include "game/field/decorations/DecoModel.h"
@@ -50,10 +52,12 @@ TEST_F(ShadowMeshCombinerTest, CombiningTwiceBuildsOneShadowOnlyMeshAndHidesTheS
   EXPECT_TRUE(combined->gameObject()->isStatic());
   ASSERT_NE(combined->sharedMesh(), nullptr);
   EXPECT_EQ(combined->sharedMesh()->vertexCount(), 16);
-  // The vertices in world space, under an object at the world origin.
-  EXPECT_EQ(combined->sharedMesh()->bounds().min(), engine::Vector3(6.0f, -1.0f, -1.0f));
-  EXPECT_EQ(combined->sharedMesh()->bounds().max(), engine::Vector3(14.0f, 1.0f, 1.0f));
-  EXPECT_EQ(combined->transform()->position(), engine::Vector3::zero());
+  // Under the combiner, where the sources were: from (6, -1, -1) to (14, 1, 1) in the world.
+  const engine::Bounds& bounds = combined->sharedMesh()->bounds();
+  EXPECT_EQ(bounds.min(), engine::Vector3(-4.0f, -1.0f, -1.0f));
+  EXPECT_EQ(bounds.max(), engine::Vector3(4.0f, 1.0f, 1.0f));
+  EXPECT_EQ(combined->transform()->parent(), site.combiner->transform());
+  EXPECT_EQ(combined->transform()->transformPoint(bounds.min()), engine::Vector3(6.0f, -1.0f, -1.0f));
 
   auto* renderer = combined->getComponent<engine::MeshRenderer>();
   ASSERT_NE(renderer, nullptr);
@@ -78,6 +82,27 @@ TEST_F(ShadowMeshCombinerTest, ClearDestroysTheMergedMeshAtOnceAndALaterCombineB
   EXPECT_EQ(combinedChildren(), 1);
   ASSERT_NE(site.combiner->combinedMesh(), nullptr);
   EXPECT_EQ(site.combiner->combinedMesh()->sharedMesh()->vertexCount(), 16);
+}
+
+TEST_F(ShadowMeshCombinerTest, TheMergedShadowOfATurnedAndScaledModelLiesWhereItsSourcesWere) {
+  engine::Transform* root = site.deco->transform();
+  root->setEulerAngles({0.0f, 90.0f, 0.0f});
+  root->setLocalScale({2.0f, 2.0f, 2.0f});
+  site.combiner->combine();
+  const engine::Transform* combined = site.combiner->combinedMesh()->transform();
+  const std::vector<engine::Vector3>& merged = site.combiner->combinedMesh()->sharedMesh()->vertices();
+  std::size_t index = 0;
+  for (const auto& source : site.combiner->meshes()) {
+    for (const engine::Vector3& corner : source->filter()->sharedMesh()->vertices()) {
+      SCOPED_TRACE(index);
+      const engine::Vector3 expected = source->transform()->transformPoint(corner);
+      const engine::Vector3 actual = combined->transformPoint(merged[index++]);
+      EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+      EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+      EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+    }
+  }
+  EXPECT_EQ(index, merged.size());
 }
 
 TEST_F(ShadowMeshCombinerTest, SourcesAreListedOnceAndAnEmptyListCombinesNothing) {
