@@ -118,6 +118,20 @@ TEST_F(CutSceneManagerTest, AGameCutSceneTurnsTouchOffWhilePlayingAndOnBeforeIts
   EXPECT_EQ(done, (std::vector<std::string>{"initialize", "SetActiveTouch(true)"}));
 }
 
+TEST_F(CutSceneManagerTest, ACutSceneDisposedTwiceHandsItselfBackOnlyOnce) {
+  CutScene* a = placeCutScene("A");
+  CutScene* b = placeCutScene("B");
+  manager->initialize();
+  manager->addPlayList("A", noting("A"));
+  manager->addPlayList("B", noting("B"));
+  manager->play();
+  a->Dispose();
+  ASSERT_EQ(manager->curCutScene(), b);
+  a->Dispose();
+  EXPECT_EQ(manager->curCutScene(), b) << "the second dispose leaves the next cut scene playing";
+  EXPECT_TRUE(b->gameObject()->activeSelf());
+}
+
 TEST_F(CutSceneManagerTest, DisposeEmptiesTheListAndTheNamesAndForgetsTheOnePlaying) {
   placeCutScene("A");
   placeCutScene("B");
