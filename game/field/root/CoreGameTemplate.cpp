@@ -5,7 +5,8 @@
 #include "game/field/root/FieldTemplates.h"
 
 // The harbour field scene: the root and the dock of the field's first dock, the overlay
-// floating over the pier; the traffic with the entrance and the ad systems.
+// floating over the pier; the decoration sites, the camera rig with its view points, the
+// cut scenes and the scenery; the traffic with the entrance and the ad systems.
 void FieldTemplates::registerFieldScene() {
   engine::SceneLoader::registerScene("CoreField_01", [](engine::Scene&) {
     engine::GameObject* rootObject = engine::GameObject::create("CoreGame");
@@ -20,6 +21,10 @@ void FieldTemplates::registerFieldScene() {
     dock->setUiLocation(anchor.transform());
     game->setDock(dock);
 
+    buildDecorations(*game);
+    buildCamera(*game);
+    buildCutScenes();
+    buildScenery();
     buildTraffic(*game);
   });
 }

@@ -1,7 +1,10 @@
 #include "game/field/root/FieldTemplates.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/motion/Mesh.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +21,7 @@ void FieldTemplates::registerAll() {
     registerCustomerTemplate();
     registerAdCustomerTemplate();
     registerFieldScene();
+    registerCutScenes();
     return true;
   }();
   (void)registered;
@@ -41,6 +45,19 @@ engine::RectTransform& FieldTemplates::uiChild(engine::GameObject& parent, std::
                                                engine::Vector2 size) {
   engine::GameObject* object = engine::GameObject::create(std::string(name), parent.transform());
   return makeRect(*object, size);
+}
+
+std::shared_ptr<engine::Mesh> FieldTemplates::boxMesh(engine::Vector3 size) {
+  const engine::Vector3 half = size * 0.5f;
+  std::vector<engine::Vector3> corners;
+  for (float x : {-half.x, half.x}) {
+    for (float y : {-half.y, half.y}) {
+      for (float z : {-half.z, half.z}) corners.push_back({x, y, z});
+    }
+  }
+  auto mesh = std::make_shared<engine::Mesh>("Box");
+  mesh->setVertices(std::move(corners));
+  return mesh;
 }
 
 TemplateBuild::TemplateBuild(engine::GameObject& root) : m_root(root) { m_root.setActive(false); }

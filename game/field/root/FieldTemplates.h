@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
 class GameObject;
+class Mesh;
 class RectTransform;
 class Transform;
 struct Vector2;
@@ -31,6 +33,21 @@ class FieldTemplates {
   static void registerCustomerTemplate();
   static void registerAdCustomerTemplate();
   static void registerFieldScene();
+  // The opening cartoon's cut scene, which the cartoon scene places.
+  static void registerCutScenes();
+  static constexpr std::string_view CartoonCutScenePath = "CutScene/CartoonCutScene";
+
+  // Parts of the field scene, each built beside the classes it places.
+  // The twelve decoration sites, added to the root's map.
+  static void buildDecorations(CoreGame& game);
+  // The touch rig on the main camera, the camera controller with its inactive default
+  // virtual camera, and the view points, handed to the root.
+  static void buildCamera(CoreGame& game);
+  // The field's cut scenes (the reveals, the entry and the prestige), inactive, named as the
+  // CutScene rows that play them.
+  static void buildCutScenes();
+  // Clouds, the volleyball players and the turning scenery.
+  static void buildScenery();
 
   // The field scene's traffic (roads, the entrance, the spawners, the ad car and the ad gold
   // offer), handed to the root; its market lane passes the waypoints of the root's stalls.
@@ -43,6 +60,9 @@ class FieldTemplates {
   static engine::RectTransform& uiChild(engine::GameObject& parent, std::string_view name, engine::Vector2 size);
   // Makes the object a UI object of that size.
   static engine::RectTransform& makeRect(engine::GameObject& object, engine::Vector2 size);
+  // A box of that size centred on its object's origin (its eight corners), for the meshes of
+  // models and their shadow sources.
+  static std::shared_ptr<engine::Mesh> boxMesh(engine::Vector3 size);
 };
 
 // Holds a template's root inactive while its builder runs, as an editor's saved object has
