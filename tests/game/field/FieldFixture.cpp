@@ -61,6 +61,32 @@ std::string readFile(const std::filesystem::path& path) {
 
 std::filesystem::path shippedAssets() { return engine::Resources::builtInAssetsRoot(); }
 
+// The field's overlays and text effects, the shipped rows of those folders, as the ObjectPool
+// table of the assets folder (the screens' items are built above the field).
+void writeFieldPools(const std::filesystem::path& assets) {
+  engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
+  engine::json::Value fieldPools = engine::json::Value::array();
+  for (const auto& row : shippedPools) {
+    const std::string folder = row["path"];
+    if (folder == "UI/Field" || folder == "UI/Effect") {
+      if (row["fileName"] == "UIPointerEffect" || row["fileName"] == "UIPointerEffectLoop") continue;
+      fieldPools.push_back(row);
+    }
+  }
+  std::ofstream(assets / "Table" / "ObjectPoolTable.json") << fieldPools.dump();
+}
+
+// The shipped tables and settings as they are, but for the field's pools of the ObjectPool table.
+std::filesystem::path makeShippedAssets() {
+  static testing_support::TempDir assets;
+  for (const char* folder : {"Table", "Settings"}) {
+    std::filesystem::copy(shippedAssets() / folder, assets.path() / folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  writeFieldPools(assets.path());
+  return assets.path();
+}
+
 // The fixture tables and settings, with the shipped field pools in place of the fixture's.
 std::filesystem::path makeAssets() {
   static testing_support::TempDir assets;
@@ -91,17 +117,7 @@ std::filesystem::path makeAssets() {
   }
   std::ofstream(boosterTable) << boosters.dump();
 
-  // The field's overlays and text effects: the shipped rows of those folders.
-  engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
-  engine::json::Value fieldPools = engine::json::Value::array();
-  for (const auto& row : shippedPools) {
-    const std::string folder = row["path"];
-    if (folder == "UI/Field" || folder == "UI/Effect") {
-      if (row["fileName"] == "UIPointerEffect" || row["fileName"] == "UIPointerEffectLoop") continue;
-      fieldPools.push_back(row);
-    }
-  }
-  std::ofstream(assets.path() / "Table" / "ObjectPoolTable.json") << fieldPools.dump();
+  writeFieldPools(assets.path());
 
   engine::json::Value settings = engine::json::parse(readFile(shippedAssets() / "Settings" / "PoolSettings.json"));
   engine::json::Value models = engine::json::Value::array();
@@ -300,8 +316,10 @@ void EventRecorder::onEvent(Tamlib::Events::BaseEventArgs* args) {
 
 // ---- the fixture ----
 
+void FieldTest::useShippedData() { s_shippedData = true; }
+
 void FieldTest::SetUpTestSuite() {
-  static const std::filesystem::path assets = makeAssets();
+  static const std::filesystem::path assets = s_shippedData ? makeShippedAssets() : makeAssets();
   engine::Resources::setAssetsRoot(assets);
   engine::RuntimeScope scope;
   loadTables();

@@ -163,6 +163,12 @@ class EventRecorder {
 std::vector<Tamlib::Events::EventKey> fieldEventKeys();
 
 class FieldTest : public ::testing::Test {
+ public:
+  // The shipped tables and settings in place of the fixture's (with the same field pools of
+  // the ObjectPool table and every model of the PoolSettings asset): called before the first
+  // test of a program that runs on the shipped data.
+  static void useShippedData();
+
  protected:
   static void SetUpTestSuite();
 
@@ -207,6 +213,7 @@ class FieldTest : public ::testing::Test {
   testing_support::TempDir m_dataDir;
   engine::ManualClockSource m_clock{kNoonTicks};
   engine::Ref<CoreGame> m_harbour;
+  static inline bool s_shippedData = false;
 };
 
 template <class T>
