@@ -22,6 +22,8 @@ void CustomerSpawner::setEntrance(Entrance* entrance) { m_entrance = entrance; }
 
 void CustomerSpawner::setRoute(WaypointRoute* route) { m_route = route; }
 
+WaypointRoute* CustomerSpawner::route() const { return m_route.get(); }
+
 void CustomerSpawner::initialize() {
   setTraffic(TrafficConfig(eTrafficType::VeryLight));
   CoroutineHelper::stopCoroutine(this, m_coSpawn);

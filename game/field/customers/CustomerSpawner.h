@@ -68,6 +68,9 @@ class CustomerSpawner : public Tamlib::DisposableBehaviour {
   const TrafficConfig& trafficConfig() const { return m_trafficConfig; }
   // The waits of the spawn cycle, in seconds.
   const std::vector<float>& waitSeconds() const { return m_waitSeconds; }
+  // The route whose first waypoint its cars start at and whose last they leave at.
+  WaypointRoute* route() const;
+  bool isStallRoute() const { return m_isStallRoute; }
   // The cars on the field, oldest first.
   const std::vector<engine::Ref<Customer>>& activeCustomers() const { return m_activeCustomers; }
 
