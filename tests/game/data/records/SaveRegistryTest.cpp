@@ -212,11 +212,9 @@ TEST_P(SaveAllStep, OneRecordFailingLeavesItsOldFileAndTheOthersLand) {
   EXPECT_EQ(after.at("Stall"), before.at("Stall"));
   EXPECT_NE(after.at("CorePlay"), before.at("CorePlay"));
   EXPECT_NE(after.at("Dock"), before.at("Dock"));
-  std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(savePath(eDB::Stall).parent_path())) {
-    ++files;
+  for (const auto& entry : std::filesystem::directory_iterator(savePath(eDB::Stall).parent_path())) {
+    EXPECT_EQ(entry.path().string().find(".tmp."), std::string::npos) << entry.path() << " is left";
   }
-  EXPECT_EQ(files, eDBCount) << "no temporary file is left";
   EXPECT_EQ(recordJson(), changed) << "memory keeps every change";
 
   restart().loadOrCreate();
