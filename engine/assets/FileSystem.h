@@ -15,6 +15,9 @@ class FileSystem {
   virtual ssize_t read(int fd, void* data, size_t size);
   virtual ssize_t write(int fd, const void* data, size_t size);
   virtual int fsync(int fd);
+  // Starts writing the file's dirty pages to the disk without waiting (Linux
+  // sync_file_range, SYNC_FILE_RANGE_WRITE). Only a hint: it promises nothing, fsync does.
+  virtual int startWriteback(int fd);
   virtual int close(int fd);
   virtual int rename(const char* from, const char* to);
   virtual int link(const char* existing, const char* created);

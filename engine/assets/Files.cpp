@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <thread>
 
 #include "engine/assets/FileSystem.h"
 #include "engine/base/Log.h"
@@ -107,14 +108,39 @@ void writeTemporary(FileSystem& fs, Pending& pending) {
 }
 
 // The data must be on the disk before the rename makes it the file.
-void syncAndClose(FileSystem& fs, Pending& pending) {
-  if (fs.fsync(pending.fd) != 0) {
-    abandon(fs, pending, "fsync", describeErrno(errno));
+void closeSynced(FileSystem& fs, Pending& pending, int syncError) {
+  if (syncError != 0) {
+    abandon(fs, pending, "fsync", describeErrno(syncError));
     return;
   }
   int closed = fs.close(pending.fd);
   pending.fd = -1;
   if (closed != 0) abandon(fs, pending, "close", describeErrno(errno));
+}
+
+int syncError(FileSystem& fs, int fd) { return fs.fsync(fd) == 0 ? 0 : errno; }
+
+// Syncs every file that is still on its way, each on its own thread when there are several:
+// the file system commits syncs that wait together once, where one after the other each
+// pays for a commit and a flush of the disk's cache.
+void syncTogether(FileSystem& fs, std::vector<Pending>& pending) {
+  std::vector<Pending*> open;
+  for (Pending& file : pending) {
+    if (!file.failed) open.push_back(&file);
+  }
+  for (Pending* file : open) fs.startWriteback(file->fd);
+  std::vector<int> errors(open.size(), 0);
+  if (open.size() == 1) {
+    errors[0] = syncError(fs, open[0]->fd);
+  } else {
+    std::vector<std::thread> syncs;
+    syncs.reserve(open.size());
+    for (std::size_t i = 0; i < open.size(); ++i) {
+      syncs.emplace_back([&fs, &errors, i, fd = open[i]->fd] { errors[i] = syncError(fs, fd); });
+    }
+    for (std::thread& sync : syncs) sync.join();
+  }
+  for (std::size_t i = 0; i < open.size(); ++i) closeSynced(fs, *open[i], errors[i]);
 }
 
 void renameOver(FileSystem& fs, Pending& pending) {
@@ -190,9 +216,7 @@ std::vector<bool> writeAllAtomically(std::span<const Replacement> files) {
     pending[i].file = &files[i];
     writeTemporary(fs, pending[i]);
   }
-  for (Pending& file : pending) {
-    if (!file.failed) syncAndClose(fs, file);
-  }
+  syncTogether(fs, pending);
   for (Pending& file : pending) {
     if (!file.failed) renameOver(fs, file);
   }
@@ -222,7 +246,7 @@ bool writeNew(const std::filesystem::path& path, std::string_view bytes) {
   Pending pending;
   pending.file = &file;
   writeTemporary(fs, pending);
-  if (!pending.failed) syncAndClose(fs, pending);
+  if (!pending.failed) closeSynced(fs, pending, syncError(fs, pending.fd));
   if (pending.failed) return false;
   // link() refuses an existing name, so a file already there is never replaced.
   int linked = fs.link(pending.temporary.c_str(), path.c_str());

@@ -26,7 +26,8 @@ ReadError ReadError::within(std::string_view outer) const {
 Value parse(std::string_view text) {
   try {
     return Value::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax error, and also a number too large for a double ("1e400").
     throw ReadError("", std::string("malformed text: ") + error.what());
   }
 }

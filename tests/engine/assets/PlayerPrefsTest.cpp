@@ -86,7 +86,9 @@ TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsRefusedAndSavingGoesOn) {
     engine::PlayerPrefs::setString(c.key, c.value);
     EXPECT_TRUE(log.contains(engine::LogType::Error, "not UTF-8")) << log.text();
     EXPECT_EQ(engine::PlayerPrefs::getString("Language"), "English");
-    if (c.key != "Language") EXPECT_FALSE(engine::PlayerPrefs::hasKey(c.key));
+    if (c.key != "Language") {
+      EXPECT_FALSE(engine::PlayerPrefs::hasKey(c.key));
+    }
     EXPECT_TRUE(engine::PlayerPrefs::save());
   }
   engine::PlayerPrefs::setString("Language", "\xED\x9F\xBF \xF4\x8F\xBF\xBF Ünsal");

@@ -219,6 +219,7 @@ TEST(Json, UndefinedEnumValuesAreWrittenAsNumbers) {
 
 TEST(Json, MalformedTextIsAReadError) {
   EXPECT_THROW(engine::json::parse("{\"id\":"), ReadError);
+  EXPECT_THROW(engine::json::parse("{\"id\":1e400}"), ReadError) << "a number beyond a double";
   Row row;
   EXPECT_THROW(engine::json::read(engine::json::parse("[1]"), row, KeyMode::Lenient), ReadError);
 }
