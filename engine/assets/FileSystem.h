@@ -6,7 +6,8 @@ namespace engine {
 
 // The few POSIX calls through which every file read and write goes. The default forwards to the
 // system; tests install a subclass that fails a chosen call on purpose. Results and errno
-// follow the POSIX calls of the same name.
+// follow the POSIX calls of the same name. A batch write (Files::writeAllAtomically) calls
+// fsync from several threads at once, so an installed file system must allow that.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

@@ -35,12 +35,13 @@ struct Replacement {
 // result is false. A folder that cannot be synced is a warning: the file has landed.
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// writeAtomically for many files with one sync round: every temporary file is written, then
-// each is synced and closed, each renamed over its file, and each folder synced once. Every
-// file keeps writeAtomically's promise on its own: a failure at any step leaves that file's
-// old bytes untouched, removes its temporary file and is logged, and the others go on.
-// Result: per file, in order, whether it landed. One descriptor per file stays open until
-// its sync.
+// writeAtomically for many files with one sync round: every temporary file is written and
+// its write-back started, then all are synced at once (one thread per file, so that the file
+// system commits them together instead of one after the other) and closed, each is renamed
+// over its file, and each folder is synced once. Every file keeps writeAtomically's promise
+// on its own: a failure at any step leaves that file's old bytes untouched, removes its
+// temporary file and is logged, and the others go on. Result: per file, in order, whether
+// it landed. One descriptor per file stays open until its sync.
 std::vector<bool> writeAllAtomically(std::span<const Replacement> files);
 
 // Like writeAtomically, but never replaces an existing file: false (and a log line) when

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ namespace testing_support {
 // failed or interrupted save leaves behind. The fault hits every call of its step, or only
 // the `failCall`-th one; and every path, or only calls for paths that start with `onlyPath`
 // (a call on a descriptor counts as a call for the path it was opened with), so that one
-// file's failure among many can be tested.
+// file's failure among many can be tested. Safe to call from several threads (a batch write
+// syncs its files together); `calls` and `synced` are read once the calls are over.
 class FaultyFileSystem : public engine::FileSystem {
  public:
   enum class Fault {
@@ -56,6 +58,7 @@ class FaultyFileSystem : public engine::FileSystem {
   std::vector<std::string> synced;
 
   int open(const char* path, int flags, mode_t mode) override {
+    std::lock_guard lock(m_mutex);
     bool creates = (flags & O_CREAT) != 0;
     if (fault == Fault::Open && creates && hits(path)) return failWith(EACCES);
     if (fault == Fault::OpenRead && !creates && !(flags & O_DIRECTORY) && hits(path)) return failWith(EMFILE);
@@ -64,20 +67,24 @@ class FaultyFileSystem : public engine::FileSystem {
     return fd;
   }
   ssize_t read(int fd, void* data, size_t size) override {
+    std::lock_guard lock(m_mutex);
     if (fault == Fault::Read && hits(pathOf(fd))) return failWith(EIO);
     return FileSystem::read(fd, data, size);
   }
   ssize_t write(int fd, const void* data, size_t size) override {
+    std::lock_guard lock(m_mutex);
     if (fault == Fault::Write && hits(pathOf(fd))) return failWith(ENOSPC);
     if (fault == Fault::ZeroWrite && hits(pathOf(fd))) return 0;
     return FileSystem::write(fd, data, chunk && size > chunk ? chunk : size);
   }
   int fsync(int fd) override {
+    std::lock_guard lock(m_mutex);
     synced.push_back(pathOf(fd));
     if (fault == Fault::Fsync && hits(pathOf(fd))) return failWith(EIO);
     return FileSystem::fsync(fd);
   }
   int close(int fd) override {
+    std::lock_guard lock(m_mutex);
     std::string path = pathOf(fd);
     m_paths.erase(fd);
     int result = FileSystem::close(fd);
@@ -85,6 +92,7 @@ class FaultyFileSystem : public engine::FileSystem {
     return result;
   }
   int rename(const char* from, const char* to) override {
+    std::lock_guard lock(m_mutex);
     if ((fault == Fault::Rename || fault == Fault::Crash) && (hits(from, to))) {
       if (fault == Fault::Crash) throw Crashed();
       return failWith(EXDEV);
@@ -117,6 +125,7 @@ class FaultyFileSystem : public engine::FileSystem {
     return found == m_paths.end() ? std::string() : found->second;
   }
 
+  std::mutex m_mutex;
   std::map<int, std::string> m_paths;
 };
 

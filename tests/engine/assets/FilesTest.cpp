@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,7 @@ TEST(Files, ABatchSyncsEachFolderOnceAfterEveryFile) {
   engine::ScopedFileSystem scope(counting);
   EXPECT_EQ(engine::Files::writeAllAtomically(files), (std::vector<bool>{true, true, true}));
   ASSERT_EQ(counting.synced.size(), 5u);
+  EXPECT_EQ(std::set<std::string>(counting.synced.begin(), counting.synced.begin() + 3).size(), 3u);
   EXPECT_EQ(counting.synced[3], dir.path().string());
   EXPECT_EQ(counting.synced[4], (dir.path() / "sub").string());
 }
