@@ -178,7 +178,9 @@ void BM_SaveAll(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(storedBytes());
 }
-BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Disk times swing with the load of the machine: both sides of the comparison report the
+// median of five runs.
+BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The baseline of a save of every record: one record's file (the largest) written and synced
 // alone, as a record's own save does it.
@@ -193,7 +195,11 @@ void BM_Baseline_OneSyncedFileWrite(benchmark::State& state) {
   for (auto _ : state) engine::Files::writeAtomically(largest, bytes);
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_Baseline_OneSyncedFileWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Baseline_OneSyncedFileWrite)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LoadAll(benchmark::State& state) {
   GameDatabaseManager& manager = records();

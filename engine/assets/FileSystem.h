@@ -21,6 +21,9 @@ class FileSystem {
   virtual int startWriteback(int fd);
   virtual int close(int fd);
   virtual int rename(const char* from, const char* to);
+  // Swaps the two names atomically (Linux renameat2 with RENAME_EXCHANGE): `to` must exist;
+  // EINVAL where the file system cannot swap names.
+  virtual int exchange(const char* from, const char* to);
   virtual int link(const char* existing, const char* created);
   virtual int unlink(const char* path);
 

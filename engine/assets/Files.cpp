@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -22,8 +26,10 @@ std::atomic<unsigned> temporaryCounter{0};
 constexpr std::string_view kTemporaryInfix = ".tmp.";
 
 // Taken while the program starts: a temporary file last written before it belongs to a
-// write that no running process will finish.
-const std::filesystem::file_time_type processStart = std::filesystem::file_time_type::clock::now();
+// write that no running process will finish. File times come from a coarse clock that may
+// lag this one by a few milliseconds, so only files written a margin before it count.
+const std::filesystem::file_time_type staleBefore =
+    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
 
 std::string describeErrno(int error) { return std::strerror(error); }
 
@@ -149,6 +155,78 @@ void renameOver(FileSystem& fs, Pending& pending) {
   }
 }
 
+// Puts the new file in place by swapping names with the old one, whose blocks are then freed
+// later, off the save's path (freeing them is what makes a rename over a file slow on a file
+// system that discards freed blocks). True when the temporary name now holds the old file.
+// No old file, or a file system that cannot swap names: a plain rename.
+bool swapIn(FileSystem& fs, Pending& pending) {
+  if (fs.exchange(pending.temporary.c_str(), pending.file->path.c_str()) == 0) return true;
+  int error = errno;
+  if (error == ENOENT || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+    renameOver(fs, pending);
+  } else {
+    abandon(fs, pending, "rename", describeErrno(error));
+  }
+  return false;
+}
+
+// Removes the old copies that batch writes swapped out, one after another on a thread of its
+// own. It calls the system directly, not the installed file system: it runs while the caller
+// goes on. A copy left by a crash is a stale temporary file, removed at the next start.
+class OldCopies {
+ public:
+  ~OldCopies() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+  }
+
+  void remove(std::vector<std::filesystem::path> copies) {
+    if (copies.empty()) return;
+    std::lock_guard lock(m_mutex);
+    for (auto& copy : copies) m_queue.push_back(std::move(copy));
+    if (!m_worker.joinable()) m_worker = std::thread([this] { work(); });
+    m_changed.notify_all();
+  }
+
+  void finish() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_removing; });
+  }
+
+ private:
+  void work() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+      if (m_queue.empty()) return;
+      std::filesystem::path copy = std::move(m_queue.front());
+      m_queue.pop_front();
+      m_removing = true;
+      lock.unlock();
+      ::unlink(copy.c_str());
+      lock.lock();
+      m_removing = false;
+      m_changed.notify_all();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<std::filesystem::path> m_queue;
+  bool m_removing = false;
+  bool m_stopping = false;
+  std::thread m_worker;
+};
+
+OldCopies& oldCopies() {
+  static OldCopies copies;
+  return copies;
+}
+
 // After a rename the new name must reach the disk too, or a crash may bring back the old one.
 void syncFolder(FileSystem& fs, const std::filesystem::path& folderOf, const std::filesystem::path& firstFile) {
   std::filesystem::path folder = folderOf.empty() ? std::filesystem::path(".") : folderOf;
@@ -207,9 +285,9 @@ bool writeCopy(FileSystem& fs, const std::filesystem::path& path, std::string_vi
   return true;
 }
 
-}  // namespace
-
-std::vector<bool> writeAllAtomically(std::span<const Replacement> files) {
+// The steps of writeAtomically and writeAllAtomically; `swap` puts a batch's files in place
+// by swapping names and leaves the old copies to OldCopies.
+std::vector<bool> writeFiles(std::span<const Replacement> files, bool swap) {
   FileSystem& fs = FileSystem::current();
   std::vector<Pending> pending(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -217,8 +295,14 @@ std::vector<bool> writeAllAtomically(std::span<const Replacement> files) {
     writeTemporary(fs, pending[i]);
   }
   syncTogether(fs, pending);
+  std::vector<std::filesystem::path> swappedOut;
   for (Pending& file : pending) {
-    if (!file.failed) renameOver(fs, file);
+    if (file.failed) continue;
+    if (!swap) {
+      renameOver(fs, file);
+    } else if (swapIn(fs, file)) {
+      swappedOut.push_back(file.temporary);
+    }
   }
   std::vector<std::filesystem::path> synced;
   for (const Pending& file : pending) {
@@ -228,15 +312,23 @@ std::vector<bool> writeAllAtomically(std::span<const Replacement> files) {
     syncFolder(fs, folder, file.file->path);
     synced.push_back(std::move(folder));
   }
+  // Only once the new names are on the disk may the old copies go.
+  oldCopies().remove(std::move(swappedOut));
   std::vector<bool> landed;
   landed.reserve(pending.size());
   for (const Pending& file : pending) landed.push_back(!file.failed);
   return landed;
 }
 
+}  // namespace
+
+std::vector<bool> writeAllAtomically(std::span<const Replacement> files) { return writeFiles(files, true); }
+
+void finishRemovingOldCopies() { oldCopies().finish(); }
+
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const Replacement file{path, bytes};
-  return writeAllAtomically(std::span<const Replacement>(&file, 1)).front();
+  return writeFiles(std::span<const Replacement>(&file, 1), false).front();
 }
 
 bool writeNew(const std::filesystem::path& path, std::string_view bytes) {
@@ -321,7 +413,7 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& folder) {
   for (const std::filesystem::directory_entry& entry : entries) {
     if (!isTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(error)) continue;
     std::filesystem::file_time_type written = entry.last_write_time(error);
-    if (error || written >= processStart) continue;
+    if (error || written >= staleBefore) continue;
     if (fs.unlink(entry.path().c_str()) == 0) ++removed;
   }
   if (removed > 0) {

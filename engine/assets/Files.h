@@ -37,12 +37,18 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // writeAtomically for many files with one sync round: every temporary file is written and
 // its write-back started, then all are synced at once (one thread per file, so that the file
-// system commits them together instead of one after the other) and closed, each is renamed
-// over its file, and each folder is synced once. Every file keeps writeAtomically's promise
-// on its own: a failure at any step leaves that file's old bytes untouched, removes its
-// temporary file and is logged, and the others go on. Result: per file, in order, whether
-// it landed. One descriptor per file stays open until its sync.
+// system commits them together instead of one after the other) and closed, each takes its
+// file's name, and each folder is synced once. A new file takes the name by swapping names
+// with the old one (a plain rename where there is none, or where the file system cannot
+// swap), and the old copies, now under the temporary names, are removed afterwards on a
+// thread of their own, so that freeing their blocks does not hold up the save. Every file
+// keeps writeAtomically's promise on its own: a failure at any step leaves that file's old
+// bytes untouched, removes its temporary file and is logged, and the others go on. Result:
+// per file, in order, whether it landed. One descriptor per file stays open until its sync.
 std::vector<bool> writeAllAtomically(std::span<const Replacement> files);
+
+// Waits until the old copies that batch writes swapped out are removed.
+void finishRemovingOldCopies();
 
 // Like writeAtomically, but never replaces an existing file: false (and a log line) when
 // `path` exists already. The new name is made by a hard link to the synced temporary file;
@@ -65,8 +71,8 @@ bool exists(const std::filesystem::path& path);
 
 // Removes the temporary files that writes cut short by a crash left in `folder`: only names
 // of writeAtomically's own pattern, and only files last written before this process started
-// (a running write of this process or another one is newer). Logs how many when any; the
-// number removed.
+// (two seconds before, as file times are coarse; a running write of this process or another
+// one is newer). Logs how many when any; the number removed.
 std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace engine::Files

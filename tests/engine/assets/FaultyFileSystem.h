@@ -30,7 +30,7 @@ class FaultyFileSystem : public engine::FileSystem {
     ZeroWrite,   // a write makes no progress
     Fsync,       // fsync of the file fails (EIO)
     Close,       // close reports a deferred write error (EIO)
-    Rename,      // the rename over the old file fails (EXDEV)
+    Rename,      // the rename (or name swap) over the old file fails (EXDEV)
     Crash,       // the process dies just before the rename: nothing after it runs
     Read,        // reading a file fails (EIO)
   };
@@ -52,6 +52,8 @@ class FaultyFileSystem : public engine::FileSystem {
   size_t chunk = 0;
   // A file system without hard links: link() fails (EPERM).
   bool refuseLinks = false;
+  // A file system that cannot swap two names: exchange() fails (EINVAL).
+  bool refuseExchange = false;
   // Calls of the fault's step seen so far that match `onlyPath`.
   int calls = 0;
   // The path of every descriptor synced, in order (folders too).
@@ -98,6 +100,16 @@ class FaultyFileSystem : public engine::FileSystem {
       return failWith(EXDEV);
     }
     return FileSystem::rename(from, to);
+  }
+  // The rename step of a batch write: faulted as rename is.
+  int exchange(const char* from, const char* to) override {
+    std::lock_guard lock(m_mutex);
+    if ((fault == Fault::Rename || fault == Fault::Crash) && (hits(from, to))) {
+      if (fault == Fault::Crash) throw Crashed();
+      return failWith(EXDEV);
+    }
+    if (refuseExchange) return failWith(EINVAL);
+    return FileSystem::exchange(from, to);
   }
   int link(const char* existing, const char* created) override {
     if (refuseLinks) return failWith(EPERM);

@@ -143,6 +143,7 @@ TEST_P(FailedWrite, InABatchFailsOnlyItsOwnFile) {
     engine::ScopedFileSystem scope(faulty);
     landed = engine::Files::writeAllAtomically(files);
   }
+  engine::Files::finishRemovingOldCopies();
   EXPECT_EQ(landed, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(engine::Files::readAll(paths[0]), fresh);
   EXPECT_EQ(engine::Files::readAll(paths[1]), "old B.sav");
@@ -164,6 +165,27 @@ TEST(Files, ABatchSyncsEachFolderOnceAfterEveryFile) {
   EXPECT_EQ(std::set<std::string>(counting.synced.begin(), counting.synced.begin() + 3).size(), 3u);
   EXPECT_EQ(counting.synced[3], dir.path().string());
   EXPECT_EQ(counting.synced[4], (dir.path() / "sub").string());
+}
+
+// The old files leave under the temporary names and are removed after the batch; a file
+// system that cannot swap names gets plain renames. Either way the new bytes are in place.
+TEST(Files, ABatchSwapsNamesWithTheOldFilesAndRemovesThem) {
+  for (bool canSwap : {true, false}) {
+    SCOPED_TRACE(canSwap ? "swap" : "no swap");
+    testing_support::TempDir dir;
+    writeDirect(dir.path() / "old.sav", "old");
+    std::vector<engine::Files::Replacement> files{{dir.path() / "old.sav", "new"}, {dir.path() / "fresh.sav", "first"}};
+    FaultyFileSystem fs;
+    fs.refuseExchange = !canSwap;
+    {
+      engine::ScopedFileSystem scope(fs);
+      EXPECT_EQ(engine::Files::writeAllAtomically(files), (std::vector<bool>{true, true}));
+    }
+    engine::Files::finishRemovingOldCopies();
+    EXPECT_EQ(engine::Files::readAll(dir.path() / "old.sav"), "new");
+    EXPECT_EQ(engine::Files::readAll(dir.path() / "fresh.sav"), "first");
+    EXPECT_EQ(fileCount(dir.path()), 2u) << "the old copy is gone";
+  }
 }
 
 TEST(Files, WriteNewCopiesTheBytesWhereHardLinksAreRefused) {

@@ -258,6 +258,7 @@ TEST_P(StartupReadFault, LeavesTheFileByteIdenticalThroughEverySave) {
     EXPECT_EQ(result.missed[0].reason, Tamlib::Database::SaveAllResult::eReason::Unreadable);
   }
 
+  engine::Files::finishRemovingOldCopies();
   EXPECT_EQ(read(file("Play")), stored);
   EXPECT_EQ(read(badFile("Play")), c.earlierBad ? "older damage" : "<none>");
   std::set<std::string> names;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/Files.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "framework/core/codec/AES.h"
@@ -210,6 +211,7 @@ TEST_P(SaveAllStep, OneRecordFailingLeavesItsOldFileAndTheOthersLand) {
   EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Stall was not saved")) << log.text();
   EXPECT_EQ(log.count(engine::LogType::Error), 2u) << "the failed step and the record: " << log.text();
 
+  engine::Files::finishRemovingOldCopies();
   const std::map<std::string, std::string> after = fileBytes();
   EXPECT_EQ(after.at("Stall"), before.at("Stall"));
   EXPECT_NE(after.at("CorePlay"), before.at("CorePlay"));
