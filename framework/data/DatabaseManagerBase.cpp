@@ -153,8 +153,10 @@ bool DatabaseManagerBase::keepAside(const std::string& dbName, const Registratio
     if (aside) engine::Log::warning("The damaged record " + dbName + " is kept at " + aside->string());
     return aside.has_value();
   }
-  if (engine::PlayerPrefs::hasKey(badName(dbName))) return true;
-  engine::PlayerPrefs::setString(badName(dbName), stored);
+  // As with files: "<name>.bad", else the next free "<name>.bad.<n>".
+  std::string aside = badName(dbName);
+  for (int number = 1; engine::PlayerPrefs::hasKey(aside); ++number) aside = badName(dbName) + "." + std::to_string(number);
+  engine::PlayerPrefs::setString(aside, stored);
   if (engine::PlayerPrefs::save()) return true;
   engine::Log::warning("The damaged record " + dbName + " is kept in memory only: the preferences were not saved");
   return false;

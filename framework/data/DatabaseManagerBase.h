@@ -22,12 +22,13 @@ namespace Tamlib::Database {
 // Saves are atomic (a failed or interrupted save leaves the previous file whole) and a failed
 // encryption writes nothing. A stored text that reads but does not decrypt or parse is logged
 // and kept aside ("<name>DB.sav.bad", or the next free "<name>DB.sav.bad.<n>": no copy is
-// ever overwritten); at start-up the record is then created fresh, on a reload the record in
-// memory stays. A file that exists but cannot be read (an I/O error such as EIO or EMFILE:
-// its bytes may be fine) is tried once more; if it still fails at start-up, the record plays
-// from a fresh copy in memory, the log says so once, and no save writes it (so its file is
-// never replaced by the fresh copy) until a later load reads the file. The same holds for a
-// damaged text that could not be kept aside. Main thread only.
+// ever overwritten; in Prefab mode the keys "<name>.bad" and "<name>.bad.<n>"); at start-up
+// the record is then created fresh, on a reload the record in memory stays. A file that
+// exists but cannot be read (an I/O error such as EIO or EMFILE: its bytes may be fine) is
+// tried once more; if it still fails at start-up, the record plays from a fresh copy in
+// memory, the log says so once, and no save writes it (so its file is never replaced by the
+// fresh copy) until a later load reads the file. The same holds for a damaged text that
+// could not be kept aside. Main thread only.
 class DatabaseManagerBase {
  public:
   enum class eMode { File = 0, Prefab = 1 };

@@ -391,6 +391,20 @@ TEST_F(DatabaseTest, LookupsAndRegistration) {
   EXPECT_EQ(Tamlib::Database::DatabaseManagerBase::makePath("User"), dir.path() / "UserDB.sav");
 }
 
+TEST_F(DatabaseTest, PreferenceModeKeepsEachDamagedTextUnderTheNextFreeKey) {
+  engine::PlayerPrefs::reload();
+  for (const char* damaged : {"first damage", "second damage"}) {
+    engine::PlayerPrefs::setString("Play", damaged);
+    TestDatabaseManager manager;
+    manager.initialize(TestDatabaseManager::eMode::Prefab, key, iv);
+    manager.loadOrCreate();
+    EXPECT_FALSE(manager.isUnreadable("Play"));
+  }
+  EXPECT_EQ(engine::PlayerPrefs::getString("Play.bad"), "first damage");
+  EXPECT_EQ(engine::PlayerPrefs::getString("Play.bad.1"), "second damage");
+  engine::PlayerPrefs::reload();
+}
+
 TEST_F(DatabaseTest, PreferenceModeStoresTheCipherTextUnderTheRecordName) {
   engine::PlayerPrefs::reload();
   {
