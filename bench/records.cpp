@@ -139,14 +139,14 @@ struct Setup {
     loadTable<LinearQuestTable>(eTable::LinearQuest);
     loadTable<TutorialTable>(eTable::Tutorial);
     loadTable<BoosterTable>(eTable::Booster);
-    // Manager cards beyond the shipped table report their missing rows once; keep them quiet.
+    // Manager cards beyond the shipped table are logged at every load (kept as stored, skipped
+    // by the rules): the log stays quiet for the whole run, so that the loads measure loading.
     engine::Log::setEnabled(false);
     GameDatabaseManager& manager = *GameDatabaseManager::instance();
     manager.initialize(GameDatabaseManager::eMode::File, key, iv);
     manager.loadOrCreate();
     fillLateGame();
     manager.saveAll();
-    engine::Log::setEnabled(true);
   }
   ~Setup() { std::filesystem::remove_all(dataDir); }
 };
