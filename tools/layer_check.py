@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Refuses includes that go against the layer order.
 
-Every `#include "..."` in engine/, framework/, game/, app/, tests/ and bench/ is read. A
+Every `#include "..."` in engine/, framework/, game/, app/, tests/, bench/ and fuzz/ is read. A
 source of one layer may include its own layer and those below it:
 
     engine < framework/core < framework/data < framework/ui < game/data < game/field
            < game/screens < app
 
-tests/<layer>/... and bench/ count as the layer they test (bench stands on app). Inside a
+tests/<layer>/... count as the layer they test; bench/ and fuzz/ stand on app. Inside a
 layer that lists its concept folders in order (game/data), a folder includes only itself and
 the folders before it. Prints one line per refusal (file:line: reason) and exits 1 if any.
 
@@ -29,7 +29,7 @@ FOLDER_ORDER = {
                   "events", "records", "ads", "rules"],
 }
 
-SOURCE_ROOTS = ["engine", "framework", "game", "app", "tests", "bench"]
+SOURCE_ROOTS = ["engine", "framework", "game", "app", "tests", "bench", "fuzz"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -54,7 +54,7 @@ def owner_of(path):
     """The layer a source file belongs to, with its path as its layer sees it."""
     if path.startswith("tests/"):
         return layer_of(path[len("tests/"):])
-    if path.startswith("bench/"):
+    if path.startswith(("bench/", "fuzz/")):
         return len(LAYERS) - 1, None
     return layer_of(path)
 
@@ -83,6 +83,9 @@ def check(root):
                 if not match:
                     continue
                 target = match.group(1)
+                if target.startswith("fuzz/") and not path.startswith("fuzz/"):
+                    refusals.append(f"{path}:{number}: includes fuzz code {target}")
+                    continue
                 if target.startswith("tests/"):
                     target_layer, target_rest = owner_of(target)
                     if target.startswith("tests/support/"):

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/assets/Files.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
 
@@ -32,6 +33,8 @@ const std::filesystem::path& DataFolder::path() {
     std::error_code error;
     std::filesystem::create_directories(*resolved, error);
     if (error) Log::error("Could not create the data folder " + resolved->string() + ": " + error.message());
+    // A save cut short by a crash leaves its temporary file behind; nothing else removes it.
+    Files::removeStaleTemporaries(*resolved);
     Application::setPersistentDataPath(resolved->string());
   }
   return *resolved;

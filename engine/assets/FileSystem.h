@@ -6,7 +6,8 @@ namespace engine {
 
 // The few POSIX calls through which every file read and write goes. The default forwards to the
 // system; tests install a subclass that fails a chosen call on purpose. Results and errno
-// follow the POSIX calls of the same name.
+// follow the POSIX calls of the same name. A batch write (Files::writeAllAtomically) calls
+// fsync from several threads at once, so an installed file system must allow that.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -15,8 +16,14 @@ class FileSystem {
   virtual ssize_t read(int fd, void* data, size_t size);
   virtual ssize_t write(int fd, const void* data, size_t size);
   virtual int fsync(int fd);
+  // Starts writing the file's dirty pages to the disk without waiting (Linux
+  // sync_file_range, SYNC_FILE_RANGE_WRITE). Only a hint: it promises nothing, fsync does.
+  virtual int startWriteback(int fd);
   virtual int close(int fd);
   virtual int rename(const char* from, const char* to);
+  // Swaps the two names atomically (Linux renameat2 with RENAME_EXCHANGE): `to` must exist;
+  // EINVAL where the file system cannot swap names.
+  virtual int exchange(const char* from, const char* to);
   virtual int link(const char* existing, const char* created);
   virtual int unlink(const char* path);
 

@@ -7,8 +7,11 @@ namespace engine {
 
 // A small key-value store of preferences, kept as one JSON object in "PlayerPrefs.json" in
 // the data folder. Loaded on first use; setters change memory only, save() writes the file
-// atomically. A file that cannot be read is logged and kept aside as "PlayerPrefs.json.bad"
-// (an existing .bad copy is never overwritten), and the store starts empty. Main thread only.
+// atomically. A file that does not parse is logged and kept aside as "PlayerPrefs.json.bad"
+// (or the next free ".bad.<n>": an earlier copy is never overwritten), and the store starts
+// empty. A file that exists but cannot be read (an I/O error, tried twice) is logged once;
+// the store starts empty and is not saved over that file until a reload reads it. Keys and
+// texts must be UTF-8: a setter given other bytes logs and stores nothing. Main thread only.
 class PlayerPrefs {
  public:
   static bool hasKey(std::string_view key);
@@ -22,7 +25,8 @@ class PlayerPrefs {
   static void setFloat(std::string_view key, float value);
   static void setString(std::string_view key, std::string_view value);
 
-  // Writes the store to its file; false (logged) when the write failed.
+  // Writes the store to its file; false when it did not land (the write failed, logged, or
+  // the file could not be read at load, which was logged then). Never throws.
   static bool save();
   // Forgets what is in memory, so the next use reads the file again (a new data folder, tests).
   static void reload();

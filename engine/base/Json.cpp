@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
+
 namespace engine::json {
 
 ReadError::ReadError(std::string key, const std::string& problem)
@@ -24,7 +26,8 @@ ReadError ReadError::within(std::string_view outer) const {
 Value parse(std::string_view text) {
   try {
     return Value::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax error, and also a number too large for a double ("1e400").
     throw ReadError("", std::string("malformed text: ") + error.what());
   }
 }
@@ -48,6 +51,11 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 const char* kindName(const Value& json) { return json.type_name(); }
 
 void fail(const std::string& problem) { throw ReadError("", problem); }
+
+void warnUnnamed(const std::string& number, std::string_view enumeration, std::string_view kept) {
+  Log::warning("JSON: " + number + " names no value of " + std::string(enumeration) + "; the member keeps " +
+               (kept.empty() ? std::string("its value") : std::string(kept)));
+}
 
 void failKind(const Value& json, std::string_view expected) {
   fail("expected " + std::string(expected) + ", found " + kindName(json));

@@ -19,7 +19,8 @@
 // Value forms: bool; integers; float/double as the shortest text that reads back to the same
 // value (1.0f is written 1.0); std::string; BigInteger as a JSON string of decimal digits
 // (none is written "0"; a JSON number is refused); std::optional (none is null); enumerations
-// by name (an integer is accepted on reading); DateTime in the ISO 8601 round-trip form
+// by name (an integer is accepted on reading; in KeyMode::Lenient an integer that names no
+// value of a named enumeration is logged and the member keeps its value); DateTime in the ISO 8601 round-trip form
 // ("2024-05-01T09:30:00.5+09:00" local, "...Z" UTC, no zone when unspecified); Color and Color32 as {"r","g","b","a"};
 // Vector2/3 as {"x","y"(,"z")}; std::vector as an array; OrderedMap as an object (integer
 // keys in decimal, enumeration keys by name); describable classes as objects; and
@@ -53,6 +54,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/TypeName.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 
@@ -137,6 +139,8 @@ Value writeDateTime(const DateTime& value);
 DateTime readDateTime(const Value& json);
 Value writeBigInteger(const BigInteger& value);
 BigInteger readBigInteger(const Value& json);
+// Logs that a stored number names no value of a named enumeration, so the member keeps `kept`.
+void warnUnnamed(const std::string& number, std::string_view enumeration, std::string_view kept);
 std::int64_t readSigned(const Value& json, std::int64_t min, std::int64_t max);
 std::uint64_t readUnsigned(const Value& json, std::uint64_t max);
 std::optional<std::int64_t> parseIntegerKey(std::string_view text);
@@ -465,11 +469,20 @@ void readValue(const Value& json, T& target, KeyMode mode) {
       }
       fail("'" + name + "' is not a value name of the enumeration");
     }
+    T value{};
     if (std::is_signed_v<U>) {
-      target = static_cast<T>(readSigned(json, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
+      value = static_cast<T>(readSigned(json, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
     } else {
-      target = static_cast<T>(readUnsigned(json, std::numeric_limits<U>::max()));
+      value = static_cast<T>(readUnsigned(json, std::numeric_limits<U>::max()));
     }
+    if constexpr (NamedEnum<T>) {
+      // A stored number that names no value would reach code that only knows the named ones.
+      if (mode == KeyMode::Lenient && enumName(value).empty()) {
+        warnUnnamed(json.dump(), engine::typeName<T>(), enumName(target));
+        return;
+      }
+    }
+    target = value;
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
     target = static_cast<T>(readSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
   } else if constexpr (std::is_integral_v<T>) {

@@ -70,7 +70,13 @@ class Ref {
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+  // Any pointer the handle's own converts to, matched exactly so that the comparison through
+  // the conversion to T* (and C++20's reversed candidates) is never an equal choice.
+  template <class U>
+    requires std::is_convertible_v<U*, const T*>
+  friend bool operator==(const Ref& a, U* b) {
+    return a.get() == b;
+  }
 
  private:
   void acquire() {

@@ -8,8 +8,6 @@ void Database::initialize(std::string dbName, SaveAction onSave, DeserializeDone
   onDone = [this] { onDeserializeDone(); };
 }
 
-void Database::save() {
-  if (m_onSave) m_onSave(m_dbName);
-}
+bool Database::save() { return m_onSave && m_onSave(m_dbName); }
 
 }  // namespace Tamlib::Database

@@ -5,8 +5,8 @@
 
 namespace Tamlib::Database {
 
-// A record's request to be written; the argument is the record's name.
-using SaveAction = std::function<void(const std::string&)>;
+// A record's request to be written; the argument is the record's name. True when it landed.
+using SaveAction = std::function<bool(const std::string&)>;
 // A record's done step, run after every record is in place.
 using DeserializeDoneAction = std::function<void()>;
 
@@ -23,9 +23,10 @@ class Database {
   virtual void initialize(std::string dbName, SaveAction onSave, DeserializeDoneAction& onDone);
   // Repairs or migrates the stored members; runs after initialize.
   virtual void checkAndModifyData() {}
-  // Asks the manager to write this record; does nothing before initialize (for example
-  // while the record is being read from its file).
-  virtual void save();
+  // Asks the manager to write this record; whether it landed (the manager logs a failure).
+  // Does nothing and answers false before initialize (for example while the record is being
+  // read from its file).
+  virtual bool save();
 
   template <class Visitor>
   void describe(Visitor& v) {

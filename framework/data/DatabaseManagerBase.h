@@ -9,7 +9,9 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/assets/Files.h"
 #include "framework/data/Database.h"
+#include "framework/data/SaveAllResult.h"
 
 namespace Tamlib::Database {
 
@@ -18,9 +20,15 @@ namespace Tamlib::Database {
 // ("<name>DB.sav" in the data folder) or one preference value per record.
 //
 // Saves are atomic (a failed or interrupted save leaves the previous file whole) and a failed
-// encryption writes nothing. A stored record that cannot be read is logged and its stored
-// text kept aside ("<name>DB.sav.bad", never overwritten); at start-up the record is then
-// created fresh, on a reload the record in memory stays. Main thread only.
+// encryption writes nothing. A stored text that reads but does not decrypt or parse is logged
+// and kept aside ("<name>DB.sav.bad", or the next free "<name>DB.sav.bad.<n>": no copy is
+// ever overwritten; in Prefab mode the keys "<name>.bad" and "<name>.bad.<n>"); at start-up
+// the record is then created fresh, on a reload the record in memory stays. A file that
+// exists but cannot be read (an I/O error such as EIO or EMFILE: its bytes may be fine) is
+// tried once more; if it still fails at start-up, the record plays from a fresh copy in
+// memory, the log says so once, and no save writes it (so its file is never replaced by the
+// fresh copy) until a later load reads the file. The same holds for a damaged text that
+// could not be kept aside. Main thread only.
 class DatabaseManagerBase {
  public:
   enum class eMode { File = 0, Prefab = 1 };
@@ -41,8 +49,12 @@ class DatabaseManagerBase {
   void loadAll();
   // Reads one record again and runs its done step.
   void load(const std::string& dbName);
-  // Saves every record in registration order.
-  void saveAll();
+  // Saves every record with one sync round (Files::writeAllAtomically; one preferences write
+  // in Prefab mode): each record lands or keeps its stored copy, whatever the others do. The
+  // records that did not land, with the reason; each failure is logged.
+  SaveAllResult saveAll();
+  // The record's file could not be read, so no save writes it (see above).
+  bool isUnreadable(std::string_view dbName) const;
 
   // The record under `dbName` as a T; null when unregistered, not loaded yet, or not a T.
   template <class T>
@@ -88,7 +100,11 @@ class DatabaseManagerBase {
     std::filesystem::path path;
     RecordClass recordClass;
     DeserializeDoneAction doneAction;
+    // The stored copy holds bytes that nothing else keeps and the record in memory is not
+    // them: no save may replace it.
+    bool unreadable = false;
   };
+  enum class eLoad { Loaded, NoFile, Damaged, Unreadable };
 
   template <class R>
   static std::unique_ptr<Database> createRecord() {
@@ -115,11 +131,14 @@ class DatabaseManagerBase {
   [[noreturn]] static void rejectClass();
 
   void addRegistration(std::string dbName, RecordClass recordClass);
-  void save(const std::string& dbName);
-  // False when a stored text was there but could not be read into a record.
-  bool load(const std::string& dbName, bool excuteDeserializeDone);
-  std::optional<std::string> readStored(const std::string& dbName, const Registration& registration) const;
-  void keepAside(const std::string& dbName, const Registration& registration, const std::string& stored) const;
+  bool save(const std::string& dbName);
+  eLoad load(const std::string& dbName, bool excuteDeserializeDone);
+  engine::Files::ReadResult readStored(const std::string& dbName, const Registration& registration) const;
+  // False when no copy could be made.
+  bool keepAside(const std::string& dbName, const Registration& registration, const std::string& stored) const;
+  // The record's stored text; none (logged) when it cannot be made.
+  std::optional<std::string> encode(const std::string& dbName, const Registration& registration,
+                                    const Database& record) const;
   bool writeStored(const std::string& dbName, const Registration& registration, const std::string& cipher);
 
   engine::OrderedMap<std::string, Registration> m_registrations;

@@ -112,7 +112,8 @@ void UILayoutGroup::reload() {
     reusable.pop_front();
     Prefab* prefab = prefabOf(*data);
     if (prefab) probe(*prefab);
-    if (prefab && prefab->itemClass && *prefab->itemClass == std::type_index(typeid(*head))) {
+    const UILayoutGroupItem& headItem = *head;
+    if (prefab && prefab->itemClass && *prefab->itemClass == std::type_index(typeid(headItem))) {
       m_items.push_back(head);
       head->initialize(data.get());
     } else {

@@ -23,6 +23,10 @@ CASES = [
     ("ProductIncludesTestCode", {
         "app/scenes/PlayScene.cpp": '#include "tests/game/data/RecordsFixture.h"\n',
     }, ["app/scenes/PlayScene.cpp:1:"]),
+    ("FuzzStandsOnApp", {
+        "fuzz/save_record.cpp": '#include "app/main/App.h"\n#include "fuzz/support/FuzzEnvironment.h"\n',
+        "game/data/records/Loader.cpp": '#include "fuzz/support/FuzzEnvironment.h"\n',
+    }, ["game/data/records/Loader.cpp:1:"]),
 ]
 
 

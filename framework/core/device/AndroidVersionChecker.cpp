@@ -75,7 +75,7 @@ bool AndroidVersionChecker::isAlreadyCheck(int maxCheckCount, const std::string&
   int count = engine::PlayerPrefs::getInt(playStoreVersion, 0);
   if (count >= maxCheckCount) return true;
   engine::PlayerPrefs::setInt(playStoreVersion, count + 1);
-  engine::PlayerPrefs::save();
+  if (!engine::PlayerPrefs::save()) engine::Log::warning("The update check's ask count was not saved");
   return false;
 }
 

@@ -6,6 +6,16 @@
 
 namespace Tamlib {
 
+namespace {
+
+// Only these two classes are relaxed, never a class derived from them.
+template <class Exact>
+bool isExactly(const Constraint& constraint) {
+  return typeid(constraint) == typeid(Exact);
+}
+
+}  // namespace
+
 DistanceConstraint::DistanceConstraint(std::shared_ptr<VerletParticle> a_, std::shared_ptr<VerletParticle> b_,
                                        float stiffness_)
     : stiffness(stiffness_) {
@@ -55,15 +65,15 @@ void Verlet::ForceUpdate(float deltaTime) {
   constexpr float stepCoef = 1.0f / RelaxPasses;
   for (int pass = 0; pass < RelaxPasses; ++pass) {
     for (const auto& constraint : constraints)
-      if (typeid(*constraint) == typeid(DistanceConstraint)) constraint->Relax(deltaTime, stepCoef);
+      if (isExactly<DistanceConstraint>(*constraint)) constraint->Relax(deltaTime, stepCoef);
     for (const auto& constraint : constraints)
-      if (typeid(*constraint) == typeid(PinConstraint)) constraint->Relax(deltaTime, stepCoef);
+      if (isExactly<PinConstraint>(*constraint)) constraint->Relax(deltaTime, stepCoef);
   }
 }
 
 void Verlet::SetStiffness(float stiffness) {
   for (const auto& constraint : constraints)
-    if (typeid(*constraint) == typeid(DistanceConstraint)) static_cast<DistanceConstraint&>(*constraint).stiffness = stiffness;
+    if (isExactly<DistanceConstraint>(*constraint)) static_cast<DistanceConstraint&>(*constraint).stiffness = stiffness;
 }
 
 void Verlet::Dispose() {

@@ -80,7 +80,7 @@ void VirtualServer::setPlayerPrefs(std::string_view dbName, std::string_view val
 void VirtualServer::setPlayerPrefs(const IVirtualDB& db) {
   std::string text = db.toJsonValue().dump(4, ' ', false, engine::json::Value::error_handler_t::replace);
   setPlayerPrefs(db.getName(), text);
-  engine::PlayerPrefs::save();
+  if (!engine::PlayerPrefs::save()) engine::Log::warning("Virtual server database " + db.getName() + " was not saved");
 }
 
 void VirtualServer::deleteDB(std::string_view dbName) {

@@ -27,6 +27,10 @@
 
 using Tamlib::Database::Database;
 
+namespace {
+std::type_index classOf(const Database& record) { return std::type_index(typeid(record)); }
+}  // namespace
+
 template <class Record>
 void GameDatabaseManager::registerRecord(eDB key, std::string_view className) {
   std::string name(engine::enumName(key));
@@ -119,7 +123,7 @@ std::optional<CloudData::Records> GameDatabaseManager::readCloudData(std::span<c
       engine::Log::error("The cloud copy holds an unknown record " + name + "; no record is changed");
       return std::nullopt;
     }
-    if (!record || std::type_index(typeid(*record)) != *registered) {
+    if (!record || classOf(*record) != *registered) {
       engine::Log::error("The cloud copy holds no record of its class under " + name + "; no record is changed");
       return std::nullopt;
     }
@@ -147,6 +151,12 @@ bool GameDatabaseManager::setCloudData(std::span<const std::uint8_t> bytes) {
     return false;
   }
   excuteDoneActions();
-  saveAll();
+  // The copy in memory is the player's now; a record that did not reach its file would come
+  // back from the old one at the next start, so the caller must hear of it.
+  Tamlib::Database::SaveAllResult saved = saveAll();
+  if (!saved.allSaved()) {
+    engine::Log::error("The cloud copy is in place, but these records were not saved: " + saved.names());
+    return false;
+  }
   return true;
 }

@@ -32,7 +32,8 @@ class GameDatabaseManager : public Tamlib::Database::DatabaseManager<GameDatabas
   // and checked first (every entry is a record of the class registered for its name); a
   // blob that fails any check changes nothing and gives false. Then the records of the blob
   // and fresh ones for the names it lacks are put in place, every done step runs, and every
-  // record is saved.
+  // record is saved: false (the names logged) when any record did not reach its file,
+  // including one whose file could not be read at start-up, which no save replaces.
   bool setCloudData(std::span<const std::uint8_t> bytes);
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/PlayerPrefs.h"
+#include "engine/base/Log.h"
 #include "game/data/kinds/ArgumentOutOfRangeError.h"
 #include "game/data/settings/DebugSettings.h"
 
@@ -29,7 +30,7 @@ void GameSettings::App::setLanguage(eLanguage value) {
     return;
   }
   engine::PlayerPrefs::setInt(languagePreferenceKey, static_cast<int>(value));
-  engine::PlayerPrefs::save();
+  if (!engine::PlayerPrefs::save()) engine::Log::warning("The language preference was not saved");
 }
 
 std::string GameSettings::File::getScreenShotPath() const {

@@ -1,6 +1,7 @@
 #include "game/data/tables/AppLanguage.h"
 
 #include "engine/assets/PlayerPrefs.h"
+#include "engine/base/Log.h"
 #include "engine/base/EnumNames.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/settings/LanguageHelper.h"
@@ -29,7 +30,7 @@ void chooseAppLanguage(GameSettings::App& app, const GameTableManager& tables) {
   // A stored value that names no language the game can show is replaced, so every later
   // start reads a good one.
   engine::PlayerPrefs::setInt(languagePreferenceKey, static_cast<int>(app.language));
-  engine::PlayerPrefs::save();
+  if (!engine::PlayerPrefs::save()) engine::Log::warning("The language preference was not saved; the next start reads the old one again");
 }
 
 void GameSettings::App::setLanguage() { chooseAppLanguage(*this, *GameTableManager::instance()); }

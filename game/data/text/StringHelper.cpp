@@ -1,6 +1,7 @@
 #include "game/data/text/StringHelper.h"
 
 #include <cmath>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "game/data/settings/GameSettings.h"
@@ -35,6 +36,20 @@ std::string StringHelper::get(int id, eLanguage language) {
     return {};
   }
   return row->text()[static_cast<std::size_t>(column->stringIndex())];
+}
+
+std::string StringHelper::formatText(int id, std::string text, std::initializer_list<engine::FormatArg> args) {
+  try {
+    return engine::format(text, std::span<const engine::FormatArg>(args.begin(), args.size()));
+  } catch (const engine::FormatError& error) {
+    // A text is formatted wherever it is shown, often every refresh: one line per id is enough.
+    static std::set<int> reported;
+    if (reported.insert(id).second) {
+      engine::Log::error("Text " + std::to_string(id) + " does not format with its arguments (" + error.what() +
+                         "); it is shown as it stands");
+    }
+    return text;
+  }
 }
 
 std::string StringHelper::get(int id) { return get(id, GameSettings::instance()->app().language); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@
 //
 // A language without a Language row reads the En column, so texts keep working whatever
 // language is chosen; a String id without a row (or without that column) logs an error and
-// gives empty text.
+// gives empty text. A text that does not format with its arguments (a malformed placeholder,
+// or more placeholders than arguments) is shown unformatted, and its id is logged once.
 class StringHelper {
  public:
   static std::string get(int id, eLanguage language);
@@ -41,24 +43,28 @@ class StringHelper {
   static std::string getRichColorText(engine::Color color, std::string_view text);
   // "<size={0}>{1}</size>".
   static std::string getRichSizeText(int size, std::string_view text);
+
+ private:
+  // The text of `id` filled with the arguments, or as it stands when it does not format.
+  static std::string formatText(int id, std::string text, std::initializer_list<engine::FormatArg> args);
 };
 
 template <class... Args>
 std::string StringHelper::get(int id, const Args&... args) {
-  return engine::format(get(id), args...);
+  return formatText(id, get(id), {engine::FormatArg(args)...});
 }
 
 template <class... Args>
 std::string StringHelper::get(eString id, const Args&... args) {
-  return engine::format(get(id), args...);
+  return formatText(static_cast<int>(id), get(id), {engine::FormatArg(args)...});
 }
 
 template <class... Args>
 std::string StringHelper::get(int id, eLanguage language, const Args&... args) {
-  return engine::format(get(id, language), args...);
+  return formatText(id, get(id, language), {engine::FormatArg(args)...});
 }
 
 template <class... Args>
 std::string StringHelper::get(eString id, eLanguage language, const Args&... args) {
-  return engine::format(get(id, language), args...);
+  return formatText(static_cast<int>(id), get(id, language), {engine::FormatArg(args)...});
 }

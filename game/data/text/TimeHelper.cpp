@@ -12,17 +12,19 @@ constexpr std::int64_t ticksPerMinute = engine::TimeSpan::TicksPerMinute;
 constexpr std::int64_t ticksPerHour = engine::TimeSpan::TicksPerHour;
 constexpr std::int64_t ticksPerDay = engine::TimeSpan::TicksPerDay;
 
-// Components as a span reports them: each keeps the span's sign.
-std::int64_t totalWhole(engine::TimeSpan span, std::int64_t unit) { return span.ticks() / unit; }
+// A span that has run past its end (a timer that overran) reads as no time left.
+engine::TimeSpan atLeastZero(engine::TimeSpan span) { return span.ticks() < 0 ? engine::TimeSpan::zero() : span; }
+
+std::int64_t totalWhole(engine::TimeSpan span, std::int64_t unit) { return atLeastZero(span).ticks() / unit; }
 std::int64_t component(engine::TimeSpan span, std::int64_t unit, std::int64_t range) {
-  return (span.ticks() / unit) % range;
+  return (atLeastZero(span).ticks() / unit) % range;
 }
 
-// At least `width` digits, zeros on the left; a minus sign goes first.
+// At least `width` digits, zeros on the left.
 std::string padded(std::int64_t value, int width) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
+  std::string digits = std::to_string(value);
   if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-  return value < 0 ? "-" + digits : digits;
+  return digits;
 }
 
 // The seconds rounded to the nearest millisecond, halves away from zero; none below one

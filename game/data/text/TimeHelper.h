@@ -8,7 +8,7 @@
 
 // Texts of time spans for timers, and the seconds between two dates. The float overloads
 // first round the seconds to the nearest millisecond (halves away from zero), so 59.9996
-// seconds read as one whole minute.
+// seconds read as one whole minute. A negative span (a timer that overran) reads as zero.
 class TimeHelper {
  public:
   // Whole total hours, minutes and seconds: "26:03:04".

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -58,6 +62,25 @@ TEST(DataFolder, ResolvesOptionThenEnvironmentThenXdgThenHome) {
     EXPECT_EQ(engine::DataFolder::file("UserDB.sav"), std::filesystem::path(c.expected) / "UserDB.sav");
   }
   engine::DataFolder::setPath(std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataFolder, SettingUpTheFolderSweepsTemporaryFilesOfInterruptedSaves) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "UserDB.sav.tmp.77.3") << "half a save";
+  std::ofstream(dir.path() / "UserDB.sav") << "the save";
+  std::filesystem::last_write_time(dir.path() / "UserDB.sav.tmp.77.3",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  engine::LogCapture log;
+  engine::DataFolder::setPath(dir.path());
+  EXPECT_EQ(engine::DataFolder::path(), dir.path());
+  engine::DataFolder::setPath(std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "UserDB.sav.tmp.77.3"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "UserDB.sav"));
+  EXPECT_TRUE(log.contains(engine::LogType::Warning, "Removed 1 temporary file(s)")) << log.text();
 }
 
 }  // namespace

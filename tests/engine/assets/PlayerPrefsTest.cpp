@@ -7,6 +7,7 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
+#include "tests/engine/assets/FaultyFileSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -60,6 +61,61 @@ TEST_F(PlayerPrefsTest, ABrokenFileIsKeptAsideOnceAndTheStoreStartsEmpty) {
   engine::LogCapture log;
   EXPECT_FALSE(engine::PlayerPrefs::hasKey("Language"));
   EXPECT_EQ(engine::Files::readAll(aside), "{\"Language\": ") << "an existing .bad copy is kept";
+  aside += ".1";
+  EXPECT_EQ(engine::Files::readAll(aside), "[]") << "the later one takes the next free name";
+}
+
+// Stored, such bytes would make every later save fail: they are refused at the door.
+TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsRefusedAndSavingGoesOn) {
+  engine::PlayerPrefs::setString("Language", "English");
+  struct Case {
+    const char* name;
+    std::string key;
+    std::string value;
+  } cases[] = {
+      {"stray continuation byte", "Language", "\x80"},
+      {"cut short", "Language", "Eng\xC3"},
+      {"overlong slash", "Language", "\xC0\xAF"},
+      {"surrogate", "Language", "\xED\xA0\x80"},
+      {"beyond U+10FFFF", "Language", "\xF4\x90\x80\x80"},
+      {"key", "Lang\xFF", "English"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    engine::PlayerPrefs::setString(c.key, c.value);
+    EXPECT_TRUE(log.contains(engine::LogType::Error, "not UTF-8")) << log.text();
+    EXPECT_EQ(engine::PlayerPrefs::getString("Language"), "English");
+    if (c.key != "Language") {
+      EXPECT_FALSE(engine::PlayerPrefs::hasKey(c.key));
+    }
+    EXPECT_TRUE(engine::PlayerPrefs::save());
+  }
+  engine::PlayerPrefs::setString("Language", "\xED\x9F\xBF \xF4\x8F\xBF\xBF Ünsal");
+  EXPECT_TRUE(engine::PlayerPrefs::save());
+  engine::PlayerPrefs::reload();
+  EXPECT_EQ(engine::PlayerPrefs::getString("Language"), "\xED\x9F\xBF \xF4\x8F\xBF\xBF Ünsal");
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsNotSavedOver) {
+  engine::PlayerPrefs::setString("Language", "Korean");
+  ASSERT_TRUE(engine::PlayerPrefs::save());
+  const std::string stored = *engine::Files::readAll(file());
+  engine::PlayerPrefs::reload();
+  {
+    testing_support::FaultyFileSystem faulty(testing_support::FaultyFileSystem::Fault::Read);
+    engine::ScopedFileSystem scope(faulty);
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::PlayerPrefs::hasKey("Language"));
+    EXPECT_EQ(faulty.calls, 2) << "tried once more";
+    EXPECT_EQ(log.count(engine::LogType::Error, "not saved over it"), 1u) << log.text();
+  }
+  engine::PlayerPrefs::setString("Language", "English");
+  EXPECT_FALSE(engine::PlayerPrefs::save());
+  EXPECT_EQ(engine::Files::readAll(file()), stored);
+  engine::PlayerPrefs::reload();
+  EXPECT_EQ(engine::PlayerPrefs::getString("Language"), "Korean") << "a later read succeeds";
+  EXPECT_TRUE(engine::PlayerPrefs::save());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <limits>
 #include <span>
 
+#include "engine/base/Log.h"
+
 namespace {
 
 using engine::json::KeyMode;
@@ -176,6 +178,20 @@ TEST(Json, AcceptedValueForms) {
   EXPECT_EQ(readRow(R"({"costType":7})").costType, static_cast<eCost>(7));
 }
 
+// Stored records are read leniently: a number that names no value would reach code that
+// knows only the named ones, so the member keeps its value and the log says so.
+TEST(Json, LenientReadingKeepsTheValueForANumberWithoutAName) {
+  engine::LogCapture log;
+  Row row;
+  row.costType = eCost::Heart;
+  engine::json::read(engine::json::parse(R"({"costType":99})"), row, KeyMode::Lenient);
+  EXPECT_EQ(row.costType, eCost::Heart);
+  EXPECT_TRUE(log.contains(engine::LogType::Warning, "99 names no value of")) << log.text();
+  EXPECT_TRUE(log.contains(engine::LogType::Warning, "keeps Heart")) << log.text();
+  engine::json::read(engine::json::parse(R"({"costType":2})"), row, KeyMode::Lenient);
+  EXPECT_EQ(row.costType, eCost::Gem) << "a named number is read as before";
+}
+
 TEST(Json, FloatsUseTheShortestRoundTripText) {
   struct Case {
     float value;
@@ -203,6 +219,7 @@ TEST(Json, UndefinedEnumValuesAreWrittenAsNumbers) {
 
 TEST(Json, MalformedTextIsAReadError) {
   EXPECT_THROW(engine::json::parse("{\"id\":"), ReadError);
+  EXPECT_THROW(engine::json::parse("{\"id\":1e400}"), ReadError) << "a number beyond a double";
   Row row;
   EXPECT_THROW(engine::json::read(engine::json::parse("[1]"), row, KeyMode::Lenient), ReadError);
 }

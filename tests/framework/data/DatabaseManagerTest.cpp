@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/PlayerPrefs.h"
 #include "engine/base/Log.h"
 #include "tests/engine/assets/FaultyFileSystem.h"
@@ -80,7 +82,7 @@ TEST_P(FailedSave, LeavesThePreviousFileAndTheRecordInMemory) {
   FaultyFileSystem faulty(GetParam());
   engine::ScopedFileSystem scope(faulty);
   engine::LogCapture log;
-  manager->play().save();
+  EXPECT_FALSE(manager->play().save());
 
   EXPECT_EQ(read(file("Play")), before);
   EXPECT_EQ(manager->play().level, 3);
@@ -170,6 +172,9 @@ TEST_P(DamagedFile, IsKeptAsideLoggedAndReplacedByAFreshRecord) {
   ASSERT_TRUE(engine::Files::writeAtomically(file("Play"), "garbage"));
   startManager();
   EXPECT_EQ(read(badFile("Play")), damaged);
+  std::filesystem::path second = badFile("Play");
+  second += ".1";
+  EXPECT_EQ(read(second), "garbage") << "the next free name keeps the later damage";
 }
 
 std::string encrypted(const char* json, const std::string& key, const std::string& iv) {
@@ -204,25 +209,146 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DatabaseTest, AnUnreadableFileKeepsItsBytesUnderTheBadNameThroughTheNextSave) {
+struct ReadFaultCase {
+  const char* name;
+  Fault fault;        // Read: EIO on read(); OpenRead: EMFILE on open()
+  bool earlierBad;    // a copy of an older damage is kept already
+  bool noHardLinks;   // the file system refuses link()
+};
+
+class StartupReadFault : public DatabaseTest, public testing::WithParamInterface<ReadFaultCase> {};
+
+// The bytes may be fine: nothing may ever replace them with the fresh copy the game plays on.
+TEST_P(StartupReadFault, LeavesTheFileByteIdenticalThroughEverySave) {
+  const ReadFaultCase& c = GetParam();
   {
     auto manager = startManager();
     manager->play().level = 8;
     manager->saveAll();
   }
   const std::string stored = read(file("Play"));
+  if (c.earlierBad) {
+    ASSERT_TRUE(engine::Files::writeAtomically(badFile("Play"), "older damage"));
+  }
+
   std::unique_ptr<TestDatabaseManager> manager;
   {
-    FaultyFileSystem faulty(Fault::Read);
+    FaultyFileSystem faulty(c.fault);
+    faulty.onlyPath = file("Play").string();
+    faulty.refuseLinks = c.noHardLinks;
     engine::ScopedFileSystem scope(faulty);
     engine::LogCapture log;
     manager = startManager();
-    EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Play cannot be read")) << log.text();
+    EXPECT_EQ(faulty.calls, 2) << "tried once more";
+    EXPECT_EQ(manager->play().level, 1) << "a fresh copy in memory";
+    EXPECT_TRUE(manager->isUnreadable("Play"));
+    EXPECT_FALSE(manager->isUnreadable("Setting"));
+    EXPECT_EQ(log.count(engine::LogType::Error, "Record Play cannot be read from storage; it plays from a fresh copy"),
+              1u)
+        << log.text();
+
+    manager->play().level = 3;
+    manager->setting().music = false;
+    const std::size_t linesBefore = log.entries().size();
+    EXPECT_FALSE(manager->play().save());
+    Tamlib::Database::SaveAllResult result = manager->saveAll();
+    EXPECT_EQ(log.entries().size(), linesBefore) << "said once, at start-up: " << log.text();
+    ASSERT_EQ(result.missed.size(), 1u);
+    EXPECT_EQ(result.missed[0].dbName, "Play");
+    EXPECT_EQ(result.missed[0].reason, Tamlib::Database::SaveAllResult::eReason::Unreadable);
   }
-  EXPECT_EQ(manager->play().level, 1);
-  manager->saveAll();
-  EXPECT_EQ(read(badFile("Play")), stored);
-  EXPECT_NE(read(file("Play")), stored);
+
+  engine::Files::finishRemovingOldCopies();
+  EXPECT_EQ(read(file("Play")), stored);
+  EXPECT_EQ(read(badFile("Play")), c.earlierBad ? "older damage" : "<none>");
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
+  std::set<std::string> expected{"PlayDB.sav", "SettingDB.sav"};
+  if (c.earlierBad) expected.insert("PlayDB.sav.bad");
+  EXPECT_EQ(names, expected) << "no other copy or temporary file";
+  EXPECT_EQ(manager->play().level, 3);
+  EXPECT_FALSE(startManager()->setting().music) << "the other record landed";
+  EXPECT_EQ(startManager()->play().level, 8) << "the stored record reads once the fault is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StartupReadFault,
+    testing::Values(ReadFaultCase{"ReadEio", Fault::Read, false, false},
+                    ReadFaultCase{"OpenEmfile", Fault::OpenRead, false, false},
+                    ReadFaultCase{"ReadEioEarlierBad", Fault::Read, true, false},
+                    ReadFaultCase{"OpenEmfileEarlierBad", Fault::OpenRead, true, false},
+                    ReadFaultCase{"ReadEioNoHardLinks", Fault::Read, false, true},
+                    ReadFaultCase{"OpenEmfileEarlierBadNoHardLinks", Fault::OpenRead, true, true}),
+    [](const testing::TestParamInfo<ReadFaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseTest, AnUnreadableRecordIsSavedAgainOnceALaterReadSucceeds) {
+  {
+    auto manager = startManager();
+    manager->play().level = 8;
+    manager->saveAll();
+  }
+  std::unique_ptr<TestDatabaseManager> manager;
+  {
+    FaultyFileSystem faulty(Fault::Read);
+    faulty.onlyPath = file("Play").string();
+    engine::ScopedFileSystem scope(faulty);
+    manager = startManager();
+  }
+  ASSERT_TRUE(manager->isUnreadable("Play"));
+  manager->loadAll();
+  EXPECT_FALSE(manager->isUnreadable("Play"));
+  EXPECT_EQ(manager->play().level, 8) << "the stored record replaces the fresh copy";
+  manager->play().level = 9;
+  EXPECT_TRUE(manager->saveAll().allSaved());
+  EXPECT_EQ(startManager()->play().level, 9);
+}
+
+TEST_F(DatabaseTest, AReadErrorThatPassesOnTheSecondTryLoadsTheRecord) {
+  {
+    auto manager = startManager();
+    manager->play().level = 8;
+    manager->saveAll();
+  }
+  FaultyFileSystem faulty(Fault::Read);
+  faulty.onlyPath = file("Play").string();
+  faulty.failCall = 1;
+  engine::ScopedFileSystem scope(faulty);
+  auto manager = startManager();
+  EXPECT_EQ(manager->play().level, 8);
+  EXPECT_FALSE(manager->isUnreadable("Play"));
+  EXPECT_TRUE(manager->saveAll().allSaved());
+}
+
+TEST_F(DatabaseTest, ADamagedFileIsCopiedByteForByteWhereHardLinksAreRefused) {
+  ASSERT_TRUE(engine::Files::writeAtomically(file("Play"), "damaged"));
+  FaultyFileSystem faulty;
+  faulty.refuseLinks = true;
+  engine::ScopedFileSystem scope(faulty);
+  auto manager = startManager();
+  EXPECT_EQ(read(badFile("Play")), "damaged");
+  EXPECT_FALSE(manager->isUnreadable("Play"));
+}
+
+// A damaged text that could not be kept aside is its only copy, so it stays where it is.
+TEST_F(DatabaseTest, ADamagedFileThatCannotBeKeptAsideIsNotSavedOver) {
+  ASSERT_TRUE(engine::Files::writeAtomically(file("Play"), "damaged"));
+  std::unique_ptr<TestDatabaseManager> manager;
+  {
+    FaultyFileSystem full(Fault::Write);
+    engine::ScopedFileSystem scope(full);
+    engine::LogCapture log;
+    manager = startManager();
+    EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Play is not saved")) << log.text();
+  }
+  EXPECT_TRUE(manager->isUnreadable("Play"));
+  EXPECT_FALSE(manager->saveAll().saved("Play"));
+  EXPECT_EQ(read(file("Play")), "damaged");
+  EXPECT_EQ(read(badFile("Play")), "<none>");
+
+  manager->loadAll();  // the disk has room again: the copy is made, the record saves
+  EXPECT_EQ(read(badFile("Play")), "damaged");
+  EXPECT_TRUE(manager->saveAll().allSaved());
+  EXPECT_NE(read(file("Play")), "damaged");
 }
 
 TEST_F(DatabaseTest, ReloadKeepsTheRecordInMemoryWhenItsFileIsDamaged) {
@@ -263,6 +389,20 @@ TEST_F(DatabaseTest, LookupsAndRegistration) {
   EXPECT_THROW(manager->initializeDB("Play", nullptr, false), std::invalid_argument);
   EXPECT_NE(manager->getDB<PlayDB>("Play"), nullptr);
   EXPECT_EQ(Tamlib::Database::DatabaseManagerBase::makePath("User"), dir.path() / "UserDB.sav");
+}
+
+TEST_F(DatabaseTest, PreferenceModeKeepsEachDamagedTextUnderTheNextFreeKey) {
+  engine::PlayerPrefs::reload();
+  for (const char* damaged : {"first damage", "second damage"}) {
+    engine::PlayerPrefs::setString("Play", damaged);
+    TestDatabaseManager manager;
+    manager.initialize(TestDatabaseManager::eMode::Prefab, key, iv);
+    manager.loadOrCreate();
+    EXPECT_FALSE(manager.isUnreadable("Play"));
+  }
+  EXPECT_EQ(engine::PlayerPrefs::getString("Play.bad"), "first damage");
+  EXPECT_EQ(engine::PlayerPrefs::getString("Play.bad.1"), "second damage");
+  engine::PlayerPrefs::reload();
 }
 
 TEST_F(DatabaseTest, PreferenceModeStoresTheCipherTextUnderTheRecordName) {

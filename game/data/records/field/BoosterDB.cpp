@@ -1,6 +1,7 @@
 #include "game/data/records/field/BoosterDB.h"
 
 #include "game/data/tables/BoosterTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 BoosterData* BoosterDB::get(int fieldId, eBooster type) const {
@@ -18,6 +19,7 @@ void BoosterDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSa
 }
 
 void BoosterDB::checkAndModifyData() {
+  for (const auto& [id, data] : m_datas) RecordRepair("Booster", id).knownRow("boosterId", eTable::Booster, id);
   const BoosterTable* table = GameTableManager::instance()->getTable<BoosterTable>(static_cast<int>(eTable::Booster));
   if (!table) return;
   for (const auto& [id, row] : table->rows()) {

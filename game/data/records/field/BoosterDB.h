@@ -20,7 +20,8 @@ class BoosterDB : public GameDatabase {
 
   void initialize(std::string dbName, Tamlib::Database::SaveAction onSave,
                   Tamlib::Database::DeserializeDoneAction& onDone) override;
-  // Gives every Booster row an entry, so boosters added to the table appear.
+  // Gives every Booster row an entry, so boosters added to the table appear; logs entries
+  // without a row (RecordRepair).
   void checkAndModifyData() override;
 
   template <class Visitor>

@@ -1,6 +1,7 @@
 #include "game/data/records/field/CorePlayDB.h"
 
 #include "game/data/tables/FieldTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 void CorePlayDB::addPlayData(int fieldId) {
@@ -25,7 +26,13 @@ void CorePlayDB::initialize(std::string dbName, Tamlib::Database::SaveAction onS
 }
 
 void CorePlayDB::checkAndModifyData() {
-  for (auto& [fieldId, data] : m_playDatas) data->checkAndModifyData();
+  RecordRepair("CorePlay").knownRow("playFieldId", eTable::Field, playFieldId);
+  for (auto& [fieldId, data] : m_playDatas) {
+    RecordRepair repair("CorePlay", fieldId);
+    repair.knownRow("field", eTable::Field, fieldId);
+    data->repairStoredValues(repair);
+    data->checkAndModifyData();
+  }
 }
 
 void CorePlayDB::onDeserializeDone() {

@@ -24,6 +24,7 @@ class CorePlayDB : public GameDatabase {
   // Gives the default field an entry (and makes it the field played) when it has none.
   void initialize(std::string dbName, Tamlib::Database::SaveAction onSave,
                   Tamlib::Database::DeserializeDoneAction& onDone) override;
+  // Brings stored values back into range (RecordRepair).
   void checkAndModifyData() override;
 
   template <class Visitor>

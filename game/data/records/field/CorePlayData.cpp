@@ -1,10 +1,17 @@
 #include "game/data/records/field/CorePlayData.h"
 
 #include "game/data/events/RecordEvents.h"
+#include "game/data/records/RecordRepair.h"
 
 namespace {
 BigInteger atLeastZero(const BigInteger& value) { return value < 0 ? BigInteger(0) : value; }
 }  // namespace
+
+void CorePlayData::repairStoredValues(const RecordRepair& repair) {
+  repair.atLeastZero("gold", m_gold);
+  repair.atLeastZero("heart", m_heart);
+  repair.knownRow("curPrestigeId", eTable::Prestige, curPrestigeId);
+}
 
 void CorePlayData::changeGold(BigInteger value) {
   BigInteger from = m_gold;

@@ -3,6 +3,8 @@
 #include "engine/base/BigInteger.h"
 #include "game/data/records/DatabaseData.h"
 
+class RecordRepair;
+
 // The play state of one harbour field: its prestige tier, the contents bought last, and the
 // gold and heart balances. Balance changes raise their events and wait for the next full
 // save.
@@ -27,6 +29,9 @@ class CorePlayData : public DatabaseData {
   void increaseHeart(const BigInteger& value);
   void decreaseHeart(const BigInteger& value);
   bool canDecreaseHeart(const BigInteger& value) const;
+
+  // Stored negative balances become 0; a tier without a Prestige row is logged.
+  void repairStoredValues(const RecordRepair& repair);
 
   template <class Visitor>
   void describe(Visitor& v) {

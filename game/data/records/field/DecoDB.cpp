@@ -4,6 +4,7 @@
 
 #include "game/data/tables/DecoAbilityTable.h"
 #include "game/data/tables/DecoTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 void DecoDB::add(int decoId) {
@@ -35,6 +36,15 @@ float DecoDB::getTotalAbility(eDecoAbility type, int fieldId) const {
     }
   }
   return sum;
+}
+
+void DecoDB::checkAndModifyData() {
+  for (auto& [id, data] : m_datas) {
+    RecordRepair repair("Deco", id);
+    repair.knownRow("decoId", eTable::Deco, data->decoId);
+    repair.knownRow("levelId", eTable::DecoLevels, data->levelId);
+    repair.finiteTime("coolTime", data->coolTime);
+  }
 }
 
 void DecoDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

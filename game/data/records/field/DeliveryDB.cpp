@@ -1,6 +1,7 @@
 #include "game/data/records/field/DeliveryDB.h"
 
 #include "game/data/tables/DeliveryTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 void DeliveryDB::add(int deliveryId) {
@@ -17,6 +18,16 @@ void DeliveryDB::add(int deliveryId) {
 float DeliveryDB::getAbility(eManagerAbility type, int deliveryId) const {
   const DeliveryData* data = get(deliveryId);
   return data ? managerSlotAbility(data->slot, type) : 0.0f;
+}
+
+void DeliveryDB::checkAndModifyData() {
+  for (auto& [id, data] : m_datas) {
+    RecordRepair repair("Delivery", id);
+    repair.knownRow("delivery", eTable::Delivery, id);
+    repair.atLeastOne("transportLevel", data->transportLevel);
+    repair.knownRow("moveLevelId", eTable::DeliveryLevels, data->moveLevelId);
+    repair.knownRow("processLevelId", eTable::DeliveryLevels, data->processLevelId);
+  }
 }
 
 void DeliveryDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

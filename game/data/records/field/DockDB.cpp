@@ -2,6 +2,7 @@
 
 #include "game/data/tables/FieldTable.h"
 #include "game/data/events/RecordEvents.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 namespace {
@@ -29,6 +30,14 @@ void DockDB::clearFishAmounts(int fieldId) {
   }
   RecordEvents::dockAmount();
   RecordEvents::refreshFishStorage();
+}
+
+void DockDB::checkAndModifyData() {
+  for (auto& [id, data] : m_datas) {
+    RecordRepair repair("Dock", id);
+    repair.knownRow("dock", eTable::Dock, id);
+    data->repairStoredValues(repair);
+  }
 }
 
 void DockDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

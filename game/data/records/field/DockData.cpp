@@ -2,12 +2,21 @@
 
 #include "engine/base/Log.h"
 #include "game/data/tables/DockTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 void DockData::initialize(int dockId) {
   const DockRow* row = recordRow<DockRow>(eTable::Dock, dockId);
   if (!row) return;
   for (int fishId : row->fishIds()) m_fishAmounts.tryAdd(fishId, BigInteger(0));
+}
+
+void DockData::repairStoredValues(const RecordRepair& repair) {
+  for (auto& [fishId, amount] : m_fishAmounts) {
+    std::string member = "fishAmounts." + std::to_string(fishId);
+    repair.atLeastZero(member, amount);
+    repair.knownRow(member, eTable::Fish, fishId);
+  }
 }
 
 void DockData::clearFishAmounts() {

@@ -4,6 +4,8 @@
 #include "engine/base/OrderedMap.h"
 #include "game/data/records/DatabaseData.h"
 
+class RecordRepair;
+
 // The fish stored at one dock, by Fish row id. Only the fish kinds of the Dock row are kept.
 class DockData : public DatabaseData {
  public:
@@ -21,6 +23,8 @@ class DockData : public DatabaseData {
   // Never below 0.
   void decreaseAmount(int fishId, const BigInteger& value);
   bool canDecreaseAmount(int fishId, const BigInteger& value) const;
+  // Stored negative amounts become 0; fish kinds without a Fish row are logged.
+  void repairStoredValues(const RecordRepair& repair);
 
   template <class Visitor>
   void describe(Visitor& v) {

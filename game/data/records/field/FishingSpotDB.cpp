@@ -1,6 +1,7 @@
 #include "game/data/records/field/FishingSpotDB.h"
 
 #include "game/data/tables/FishingSpotTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 void FishingSpotDB::add(int fishingSpotId) {
@@ -30,6 +31,10 @@ int FishingSpotDB::getActivateCount() const {
   int count = 0;
   for (const auto& [id, data] : m_datas) count += data->activated ? 1 : 0;
   return count;
+}
+
+void FishingSpotDB::checkAndModifyData() {
+  for (auto& [id, data] : m_datas) data->repairStoredValues(RecordRepair("FishingSpot", id));
 }
 
 void FishingSpotDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

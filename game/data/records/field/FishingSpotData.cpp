@@ -2,7 +2,17 @@
 
 #include "engine/base/Log.h"
 #include "game/data/tables/FishingSpotTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
+
+void FishingSpotData::repairStoredValues(const RecordRepair& repair) {
+  repair.knownRow("fishingSpotId", eTable::FishingSpot, fishingSpotId);
+  repair.atLeastOne("shipTransportLevel", shipTransportLevel);
+  repair.knownRow("shipMoveLevelId", eTable::FishingSpotLevels, shipMoveLevelId);
+  repair.knownRow("shipProcessLevelId", eTable::FishingSpotLevels, shipProcessLevelId);
+  repair.knownRow("anglerHireLevelId", eTable::FishingSpotLevels, anglerHireLevelId);
+  repair.finiteTime("coolTime", coolTime);
+}
 
 void FishingSpotData::startBuildSchedule() { startBuildSchedule(recordClockNow()); }
 

@@ -8,6 +8,8 @@
 #include "game/data/timers/EntrySchedule.h"
 #include "game/data/records/field/ManagerSlotData.h"
 
+class RecordRepair;
+
 // One fishing spot of the harbour with its ship: levels, manager slot and its build.
 class FishingSpotData : public DatabaseData {
  public:
@@ -32,6 +34,10 @@ class FishingSpotData : public DatabaseData {
   void reduceBuildTime();
   // Drops the running build's timer; the stored members stay.
   void clear() { m_schedule.remove(); }
+
+  // A ship level below 1 becomes 1, a build time that is not finite 0; ids without rows are
+  // logged.
+  void repairStoredValues(const RecordRepair& repair);
 
   void deserializeDone() override;
 

@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "game/data/records/DatabaseData.h"
 #include "game/data/timers/EntrySchedule.h"
+#include "game/data/records/RecordRepair.h"
 
 // A profit boost of one field. Nothing in the game starts one; the record keeps the empty
 // entry of the default field.
@@ -16,6 +17,9 @@ class ProfitBoostData : public DatabaseData {
 
   const std::shared_ptr<Schedule>& schedule() const { return m_schedule.get(); }
   bool isScheduleDone() const { return !m_schedule.isRunning(); }
+
+  // A duration that is not finite becomes 0.
+  void repairStoredValues(const RecordRepair& repair) { repair.finiteTime("duration", m_duration); }
 
   template <class Visitor>
   void describe(Visitor& v) {

@@ -1,5 +1,6 @@
 #include "game/data/records/field/StallDB.h"
 
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 #include "game/data/kinds/SaturatingInt.h"
 #include "game/data/tables/StallTable.h"
@@ -38,6 +39,10 @@ int StallDB::getActivateCount() const {
   int count = 0;
   for (const auto& [id, data] : m_datas) count += data->activated ? 1 : 0;
   return count;
+}
+
+void StallDB::checkAndModifyData() {
+  for (auto& [id, data] : m_datas) data->repairStoredValues(RecordRepair("Stall", id));
 }
 
 void StallDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

@@ -1,8 +1,17 @@
 #include "game/data/records/field/StallData.h"
 
 #include "engine/base/Log.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 #include "game/data/tables/StallTable.h"
+
+void StallData::repairStoredValues(const RecordRepair& repair) {
+  repair.knownRow("stallId", eTable::Stall, stallId);
+  repair.atLeastOne("proudctLevel", proudctLevel);
+  repair.knownRow("processLevelId", eTable::StallLevels, processLevelId);
+  repair.atLeastZero("amount", m_amount);
+  repair.finiteTime("coolTime", coolTime);
+}
 
 void StallData::decreaseAmount(const BigInteger& value) {
   m_amount -= value;

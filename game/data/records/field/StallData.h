@@ -9,6 +9,8 @@
 #include "game/data/timers/EntrySchedule.h"
 #include "game/data/records/field/ManagerSlotData.h"
 
+class RecordRepair;
+
 // One market stall of the harbour: levels, stock, manager slot and its build.
 class StallData : public DatabaseData {
  public:
@@ -36,6 +38,10 @@ class StallData : public DatabaseData {
   void reduceBuildTime();
   // Drops the running build's timer; the stored members stay.
   void clear() { m_schedule.remove(); }
+
+  // A stored negative stock becomes 0, a price level below 1 becomes 1, a build time that is
+  // not finite 0; ids without rows are logged.
+  void repairStoredValues(const RecordRepair& repair);
 
   void deserializeDone() override;
 

@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "game/data/records/DatabaseData.h"
 #include "game/data/timers/EntrySchedule.h"
+#include "game/data/records/RecordRepair.h"
 
 // The cool-down of one ad placement (an AdsSystem row).
 class AdsTimerData : public DatabaseData {
@@ -26,6 +27,9 @@ class AdsTimerData : public DatabaseData {
   // Starts the cool-down (the AdsSystem row's intervalTime); nothing while one runs.
   void startSchedule();
   void startSchedule(engine::DateTime start);
+
+  // A stored time that is not finite becomes 0.
+  void repairStoredValues(const RecordRepair& repair) { repair.finiteTime("remainingSaveTime", m_remainingSaveTime); }
 
   void deserializeDone() override;
 

@@ -2,6 +2,7 @@
 
 #include "game/data/tables/AttendanceTable.h"
 #include "game/data/settings/DebugSettings.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 bool AttendanceDB::canReward() const { return m_nextAttendanceTime < recordClockNow(); }
@@ -15,6 +16,10 @@ void AttendanceDB::updateNextAttendance() {
   bool skip = debug.isDebugMode() && debug.skipAttendance();
   m_nextAttendanceTime = skip ? today : today.addDays(1);
   save();
+}
+
+void AttendanceDB::checkAndModifyData() {
+  RecordRepair("Attendance").knownRow("attendanceId", eTable::Attendance, m_attendanceId);
 }
 
 void AttendanceDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

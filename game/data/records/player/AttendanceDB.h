@@ -22,6 +22,8 @@ class AttendanceDB : public GameDatabase {
   // A record never initialised starts at day 1, due at once.
   void initialize(std::string dbName, Tamlib::Database::SaveAction onSave,
                   Tamlib::Database::DeserializeDoneAction& onDone) override;
+  // Brings stored values back into range (RecordRepair).
+  void checkAndModifyData() override;
 
   template <class Visitor>
   void describe(Visitor& v) {

@@ -1,6 +1,7 @@
 #include "game/data/records/player/GoodsDB.h"
 
 #include "game/data/tables/GoodsTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 #include "game/data/kinds/SaturatingInt.h"
 
@@ -21,6 +22,14 @@ bool GoodsDB::isLimited(int goodsId) const {
   const GoodsRow* row = recordRow<GoodsRow>(eTable::Goods, goodsId);
   if (!row) return true;
   return data->count >= row->limit();
+}
+
+void GoodsDB::checkAndModifyData() {
+  for (auto& [id, data] : m_goodsDatas) {
+    RecordRepair repair("Goods", id);
+    repair.knownRow("goodsId", eTable::Goods, id);
+    repair.atLeastZero("count", data->count);
+  }
 }
 
 void GoodsDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

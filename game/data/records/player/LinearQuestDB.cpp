@@ -1,6 +1,7 @@
 #include "game/data/records/player/LinearQuestDB.h"
 
 #include "game/data/tables/FieldTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 void LinearQuestDB::add(int fieldId) {
@@ -20,5 +21,8 @@ void LinearQuestDB::initialize(std::string dbName, Tamlib::Database::SaveAction 
 }
 
 void LinearQuestDB::checkAndModifyData() {
-  for (auto& [fieldId, data] : m_datas) data->checkAndModifyData();
+  for (auto& [fieldId, data] : m_datas) {
+    RecordRepair("LinearQuest", fieldId).knownRow("questId", eTable::LinearQuest, data->questId);
+    data->checkAndModifyData();
+  }
 }

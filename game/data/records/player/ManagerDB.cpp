@@ -1,6 +1,7 @@
 #include "game/data/records/player/ManagerDB.h"
 
 #include "game/data/tables/ManagerTable.h"
+#include "game/data/records/RecordRepair.h"
 #include "game/data/records/RecordTables.h"
 
 void ManagerDB::addManager(int id, int amount) {
@@ -17,6 +18,14 @@ void ManagerDB::addManager(int id, int amount) {
 
 void ManagerDB::unequipAll(int) {
   for (auto& [id, data] : m_managers) data->slotLocation = SlotLocationData{};
+}
+
+void ManagerDB::checkAndModifyData() {
+  for (auto& [id, data] : m_managers) {
+    RecordRepair repair("Manager", id);
+    repair.knownRow("manager", eTable::Manager, id);
+    data->repairStoredValues(repair);
+  }
 }
 
 void ManagerDB::initialize(std::string dbName, Tamlib::Database::SaveAction onSave,

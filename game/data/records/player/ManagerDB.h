@@ -26,6 +26,8 @@ class ManagerDB : public GameDatabase {
 
   void initialize(std::string dbName, Tamlib::Database::SaveAction onSave,
                   Tamlib::Database::DeserializeDoneAction& onDone) override;
+  // Brings stored values back into range (RecordRepair).
+  void checkAndModifyData() override;
 
   template <class Visitor>
   void describe(Visitor& v) {

@@ -6,6 +6,7 @@
 #include "game/data/events/RecordEvents.h"
 #include "game/data/records/RecordTables.h"
 #include "game/data/kinds/SaturatingInt.h"
+#include "game/data/records/RecordRepair.h"
 
 void ManagerData::changeAmount(std::int64_t value) {
   m_amount = saturateToInt(value);
@@ -21,6 +22,11 @@ void ManagerData::decreaseAmount(int value) {
 }
 
 bool ManagerData::canDecreaseAmount(int value) const { return std::int64_t{m_amount} - value >= 0; }
+
+void ManagerData::repairStoredValues(const RecordRepair& repair) {
+  repair.atLeastZero("amount", m_amount);
+  repair.knownRow("managerAbilityId", eTable::ManagerAbility, managerAbilityId);
+}
 
 bool ManagerData::isMaxLevel() const {
   const ManagerAbilityRow* row = recordRow<ManagerAbilityRow>(eTable::ManagerAbility, managerAbilityId);

@@ -5,6 +5,8 @@
 #include "game/data/records/DatabaseData.h"
 #include "game/data/records/player/SlotLocationData.h"
 
+class RecordRepair;
+
 // One manager card the player holds: its level, where it is placed and how many cards of
 // it are held. Count changes raise the manager events and are kept within the 32-bit range.
 class ManagerData : public DatabaseData {
@@ -21,6 +23,9 @@ class ManagerData : public DatabaseData {
   bool canDecreaseAmount(int value) const;
   // The ManagerAbility row of its level has no next level.
   bool isMaxLevel() const;
+
+  // A stored negative count becomes 0; a level without a ManagerAbility row is logged.
+  void repairStoredValues(const RecordRepair& repair);
 
   template <class Visitor>
   void describe(Visitor& v) {

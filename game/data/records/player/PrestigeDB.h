@@ -19,6 +19,8 @@ class PrestigeDB : public GameDatabase {
   // Opens the default tier when it is missing.
   void initialize(std::string dbName, Tamlib::Database::SaveAction onSave,
                   Tamlib::Database::DeserializeDoneAction& onDone) override;
+  // Brings stored values back into range (RecordRepair).
+  void checkAndModifyData() override;
 
   template <class Visitor>
   void describe(Visitor& v) {

@@ -31,6 +31,9 @@ class UserDB : public GameDatabase {
   void decreaseGem(int value);
   bool canDecreaseGem(int value) const;
 
+  // A stored negative balance becomes 0 (logged).
+  void checkAndModifyData() override;
+
   template <class Visitor>
   void describe(Visitor& v) {
     v("noAds", m_noAds);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/assets/Files.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "framework/core/codec/AES.h"
@@ -22,6 +25,7 @@
 #include "game/data/records/field/StallDB.h"
 #include "game/data/records/player/TutorialDB.h"
 #include "game/data/records/player/UserDB.h"
+#include "tests/engine/assets/FaultyFileSystem.h"
 #include "tests/game/data/RecordsFixture.h"
 
 namespace records_test {
@@ -163,6 +167,104 @@ TEST_F(SaveRegistryTest, StoredJsonKeepsTheStoredNames) {
   EXPECT_NE(text.find("\"buildStartTime\":null,\"coolTime\":null}},\"dbName\":\"Stall\"}"), std::string::npos) << text;
 }
 
+// --- saving every record at once ---
+
+using SaveAllTest = RecordsTest;
+using testing_support::FaultyFileSystem;
+using SaveMiss = Tamlib::Database::SaveAllResult::eReason;
+
+struct SaveStepCase {
+  const char* name;
+  FaultyFileSystem::Fault fault;
+};
+
+class SaveAllStep : public RecordsTest, public testing::WithParamInterface<SaveStepCase> {};
+
+// One record's file failing at one step of the batch: that file keeps its old bytes, the 17
+// others land, and the caller, the log and the record in memory all tell the same story.
+TEST_P(SaveAllStep, OneRecordFailingLeavesItsOldFileAndTheOthersLand) {
+  manager().loadOrCreate();
+  fillRecords();
+  ASSERT_TRUE(manager().saveAll().allSaved());
+  const std::map<std::string, std::string> before = fileBytes();
+
+  db<StallDB>(eDB::Stall).get(301)->increaseAmount(1000);
+  db<CorePlayDB>(eDB::CorePlay).getPlayData()->increaseGold(5);
+  db<DockDB>(eDB::Dock).get(1)->increaseAmount(2, 3);
+  const std::map<std::string, std::string> changed = recordJson();
+
+  FaultyFileSystem faulty(GetParam().fault);
+  faulty.onlyPath = savePath(eDB::Stall).string();
+  Tamlib::Database::SaveAllResult result;
+  engine::LogCapture log;
+  {
+    engine::ScopedFileSystem scope(faulty);
+    result = manager().saveAll();
+  }
+
+  ASSERT_EQ(result.missed.size(), 1u) << result.names();
+  EXPECT_EQ(result.missed[0].dbName, "Stall");
+  EXPECT_EQ(result.missed[0].reason, SaveMiss::Failed);
+  EXPECT_FALSE(result.saved("Stall"));
+  EXPECT_TRUE(result.saved("CorePlay"));
+  EXPECT_TRUE(log.contains(engine::LogType::Error, savePath(eDB::Stall).string())) << log.text();
+  EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Stall was not saved")) << log.text();
+  EXPECT_EQ(log.count(engine::LogType::Error), 2u) << "the failed step and the record: " << log.text();
+
+  engine::Files::finishRemovingOldCopies();
+  const std::map<std::string, std::string> after = fileBytes();
+  EXPECT_EQ(after.at("Stall"), before.at("Stall"));
+  EXPECT_NE(after.at("CorePlay"), before.at("CorePlay"));
+  EXPECT_NE(after.at("Dock"), before.at("Dock"));
+  for (const auto& entry : std::filesystem::directory_iterator(savePath(eDB::Stall).parent_path())) {
+    EXPECT_EQ(entry.path().string().find(".tmp."), std::string::npos) << entry.path() << " is left";
+  }
+  EXPECT_EQ(recordJson(), changed) << "memory keeps every change";
+
+  restart().loadOrCreate();
+  std::map<std::string, std::string> reloaded = recordJson();
+  EXPECT_EQ(reloaded.at("CorePlay"), changed.at("CorePlay"));
+  EXPECT_EQ(reloaded.at("Dock"), changed.at("Dock"));
+  EXPECT_EQ(db<StallDB>(eDB::Stall).get(301)->amount(), 5) << "the stall comes back from its old file";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SaveAllStep,
+                         testing::Values(SaveStepCase{"Open", FaultyFileSystem::Fault::Open},
+                                         SaveStepCase{"Write", FaultyFileSystem::Fault::Write},
+                                         SaveStepCase{"ZeroWrite", FaultyFileSystem::Fault::ZeroWrite},
+                                         SaveStepCase{"Fsync", FaultyFileSystem::Fault::Fsync},
+                                         SaveStepCase{"Close", FaultyFileSystem::Fault::Close},
+                                         SaveStepCase{"Rename", FaultyFileSystem::Fault::Rename}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveAllTest, SyncsEveryFileThenTheFolderOnce) {
+  manager().loadOrCreate();
+  fillRecords();
+  FaultyFileSystem counting;
+  {
+    engine::ScopedFileSystem scope(counting);
+    ASSERT_TRUE(manager().saveAll().allSaved());
+  }
+  const std::string folder = savePath(eDB::User).parent_path().string();
+  ASSERT_EQ(counting.synced.size(), eDBCount + 1);
+  std::set<std::string> files;
+  for (std::size_t i = 0; i < eDBCount; ++i) files.insert(counting.synced[i].substr(0, counting.synced[i].find(".tmp.")));
+  std::set<std::string> expected;
+  for (std::size_t i = 0; i < eDBCount; ++i) expected.insert(savePath(static_cast<eDB>(i)).string());
+  EXPECT_EQ(files, expected) << "each temporary file once, before any rename";
+  EXPECT_EQ(counting.synced.back(), folder);
+}
+
+TEST_F(SaveAllTest, RecordsThatAreNotLoadedAreNamed) {
+  engine::LogCapture log;
+  Tamlib::Database::SaveAllResult result = manager().saveAll();
+  ASSERT_EQ(result.missed.size(), eDBCount);
+  EXPECT_EQ(result.missed.front().dbName, "User");
+  EXPECT_EQ(result.missed.front().reason, SaveMiss::NotLoaded);
+  EXPECT_TRUE(log.contains(engine::LogType::Error, "Record Goods is not loaded")) << log.text();
+  EXPECT_TRUE(manager().isFilesEmpty());
+}
+
 // --- cloud copy ---
 
 using CloudCopyTest = RecordsTest;
@@ -268,6 +370,28 @@ TEST_F(CloudCopyTest, RefusedBlobsChangeNothing) {
     EXPECT_TRUE(log.count(engine::LogType::Error) > 0) << c.name;
     EXPECT_EQ(fileBytes(), files) << c.name;
     EXPECT_EQ(recordJson(), records) << c.name;
+  }
+}
+
+// A copy that did not reach the disk would be undone by the next start: the caller hears of it.
+TEST_F(CloudCopyTest, ReportsFailureWhenRecordsDidNotLand) {
+  manager().loadOrCreate();
+  fillRecords();
+  std::vector<std::uint8_t> blob = *manager().getCloudData();
+  struct Case {
+    const char* name;
+    std::string onlyPath;  // empty: every file (a full disk)
+  } cases[] = {{"full disk", ""}, {"one record", savePath(eDB::Goods).string()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FaultyFileSystem full(FaultyFileSystem::Fault::Write);
+    full.onlyPath = c.onlyPath;
+    engine::ScopedFileSystem scope(full);
+    engine::LogCapture log;
+    EXPECT_FALSE(manager().setCloudData(blob));
+    EXPECT_TRUE(log.contains(engine::LogType::Error, "The cloud copy is in place, but these records were not saved")) << log.text();
+    EXPECT_TRUE(log.contains(engine::LogType::Error, "Goods")) << log.text();
+    EXPECT_EQ(log.count(engine::LogType::Error, "User,"), c.onlyPath.empty() ? 1u : 0u) << log.text();
   }
 }
 

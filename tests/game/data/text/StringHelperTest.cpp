@@ -45,7 +45,33 @@ TEST_F(StringHelperTest, FillsFormatArguments) {
   EXPECT_EQ(StringHelper::get(27, eLanguage::Kr, 12), "Kr 12/min");
   EXPECT_EQ(StringHelper::get(eString::BracketProgress, 3, 10), "(3/10)");
   EXPECT_EQ(StringHelper::get(eString::ProfitPerMinute), "{0}/min");  // no arguments: as it stands
-  EXPECT_THROW(StringHelper::get(eString::BracketProgress, 3), engine::FormatError);
+}
+
+// A text that does not format is shown as it stands, and its id logged once.
+TEST_F(StringHelperTest, ATextThatDoesNotFormatIsShownUnformatted) {
+  language() = eLanguage::En;
+  struct Case {
+    const char* name;
+    int id;
+    std::string (*get)();
+    const char* shown;
+  } cases[] = {
+      {"more placeholders than arguments", static_cast<int>(eString::BracketProgress),
+       [] { return StringHelper::get(eString::BracketProgress, 3); }, "({0}/{1})"},
+      {"in another language", 90004, [] { return StringHelper::get(90004, eLanguage::Kr, 1, 2); }, "Kr {0:N0} of {2:N0}"},
+      {"unclosed placeholder", 90001, [] { return StringHelper::get(90001, 5); }, "Unclosed {0"},
+      {"index that is not a number", 90002, [] { return StringHelper::get(90002, 5); }, "{x} apples"},
+      {"stray closing brace", 90003, [] { return StringHelper::get(90003, 5); }, "Stray } brace"},
+      {"unknown number format", 90005, [] { return StringHelper::get(90005, 5); }, "{0:Q} grade"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    EXPECT_EQ(c.get(), c.shown);
+    EXPECT_EQ(c.get(), c.shown);
+    EXPECT_EQ(log.count(engine::LogType::Error, "Text " + std::to_string(c.id) + " does not format"), 1u) << log.text();
+  }
+  EXPECT_EQ(StringHelper::get(90004, 1, 2, 3), "1 of 3") << "the same text with enough arguments";
 }
 
 TEST_F(StringHelperTest, LanguageWithoutRowReadsEnAndMissingIdsAreLogged) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -59,6 +60,27 @@ TEST(TimeHelperTest, FormatsSpans) {
       {engine::TimeSpan(0), "0 H"},
   };
   for (const Case& c : cases) EXPECT_EQ(TimeHelper::timeSpan_DDHH(c.span), c.ddhh);
+}
+
+// A timer that overran has a negative span left: it shows as nothing left, never "-1:-05".
+TEST(TimeHelperTest, NegativeSpansReadAsZero) {
+  struct Case {
+    const char* name;
+    engine::TimeSpan span;
+  } cases[] = {
+      {"a tick", engine::TimeSpan(-1)},
+      {"65 seconds", -engine::TimeSpan(0, 1, 5)},
+      {"two hours", -engine::TimeSpan(2, 0, 0)},
+      {"a day and more", -engine::TimeSpan(1, 5, 0, 0)},
+      {"the most negative", engine::TimeSpan(std::numeric_limits<std::int64_t>::min())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TimeHelper::timeSpan_HHMMSS(c.span), "0:00:00");
+    EXPECT_EQ(TimeHelper::timeSpan_HHMM(c.span), "0:00");
+    EXPECT_EQ(TimeHelper::timeSpan_MMSS(c.span), "0:00");
+    EXPECT_EQ(TimeHelper::timeSpan_DDHH(c.span), "0 H");
+  }
 }
 
 TEST(TimeHelperTest, CountsSecondsToATarget) {
