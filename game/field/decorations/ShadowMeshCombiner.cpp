@@ -1,0 +1,5 @@
+#include "game/field/decorations/ShadowMeshCombiner.h"
+
+void ShadowMeshCombiner::combine() {}
+
+void ShadowMeshCombiner::clear() {}
