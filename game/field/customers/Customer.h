@@ -22,8 +22,8 @@ class Customer : public FieldObject {
   // The last waypoint of its route, where it leaves the field.
   Waypoint* exitWaypoint() const { return m_exitWaypoint.get(); }
   // The stall it is paired with, or null.
-  Stall* visitStall() const { return m_visitStall.get(); }
-  void setVisitStall(Stall* stall) { m_visitStall = stall; }
+  Stall* visitStall() const;
+  void setVisitStall(Stall* stall);
   // Whether it holds the entrance's ticket.
   bool hasTicket() const { return m_hasTicket; }
   void setHasTicket(bool hasTicket) { m_hasTicket = hasTicket; }

@@ -6,4 +6,8 @@ void GameCutSceneManager::addPlayList(std::string name, std::shared_ptr<GameCutS
   (void)name, (void)createData;
 }
 
+void GameCutSceneManager::addPlayListFirst(int cutsceneId, std::shared_ptr<GameCutSceneCreateData> createData) {
+  (void)cutsceneId, (void)createData;
+}
+
 void GameCutSceneManager::play() {}

@@ -16,6 +16,8 @@ class GameCutSceneManager : public Tamlib::MonoSingleton<GameCutSceneManager> {
   void initialize();
   // Queues the cut scene of that object name with its create data.
   void addPlayList(std::string name, std::shared_ptr<GameCutSceneCreateData> createData);
+  // Queues the cut scene of that CutScene row in front of the others, so it plays next.
+  void addPlayListFirst(int cutsceneId, std::shared_ptr<GameCutSceneCreateData> createData);
   // Starts the first queued cut scene.
   void play();
 

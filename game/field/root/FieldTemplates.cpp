@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Color.h"
+#include "engine/motion/SpriteRenderer.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,6 +17,8 @@ void FieldTemplates::registerAll() {
     registerOverlays();
     registerTextEffects();
     registerPrestigeScenery();
+    registerShipTemplate();
+    registerTransporterTemplate();
     registerFieldScene();
     return true;
   }();
@@ -39,6 +43,13 @@ engine::RectTransform& FieldTemplates::uiChild(engine::GameObject& parent, std::
                                                engine::Vector2 size) {
   engine::GameObject* object = engine::GameObject::create(std::string(name), parent.transform());
   return makeRect(*object, size);
+}
+
+engine::SpriteRenderer& FieldTemplates::marker(engine::GameObject& object, engine::Color color) {
+  auto* renderer = object.getComponent<engine::SpriteRenderer>();
+  if (!renderer) renderer = object.addComponent<engine::SpriteRenderer>();
+  renderer->color = color;
+  return *renderer;
 }
 
 TemplateBuild::TemplateBuild(engine::GameObject& root) : m_root(root) { m_root.setActive(false); }

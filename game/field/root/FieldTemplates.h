@@ -5,10 +5,13 @@
 namespace engine {
 class GameObject;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
+struct Color;
 struct Vector2;
 struct Vector3;
 }  // namespace engine
+class CoreGame;
 
 // The harbour's templates (what an editor would have saved: pooled models and overlays,
 // the prestige scenery and the field scene), registered under their resource paths. Each
@@ -27,7 +30,15 @@ class FieldTemplates {
   static void registerOverlays();
   static void registerTextEffects();
   static void registerPrestigeScenery();
+  static void registerShipTemplate();
+  static void registerTransporterTemplate();
   static void registerFieldScene();
+
+  // The field scene's contents of each kind (FieldLayout says where), added to the root's
+  // maps; defined beside their classes.
+  static void buildFishingSpots(CoreGame& game);
+  static void buildDeliveries(CoreGame& game);
+  static void buildStalls(CoreGame& game);
 
   // Parts the builders share.
   // A child object at a local position.
@@ -36,6 +47,9 @@ class FieldTemplates {
   static engine::RectTransform& uiChild(engine::GameObject& parent, std::string_view name, engine::Vector2 size);
   // Makes the object a UI object of that size.
   static engine::RectTransform& makeRect(engine::GameObject& object, engine::Vector2 size);
+  // A plain marker in the world: a sprite renderer of that colour, which the screen draws as
+  // a disc with the object's name while there is no art.
+  static engine::SpriteRenderer& marker(engine::GameObject& object, engine::Color color);
 };
 
 // Holds a template's root inactive while its builder runs, as an editor's saved object has

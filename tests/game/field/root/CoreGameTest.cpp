@@ -72,10 +72,14 @@ TEST_F(CoreGameTest, StartUpHidesTheInterfacesBuildsTheFieldOpensTheMainWindowAn
   db<FishingSpotDB>().add(101);
   db<FishingSpotDB>().get(101)->activated = true;
   db<StallDB>().add(301);  // bought, still building
+  db<StallDB>().get(301)->startBuildSchedule();
   CoreGame& game = harbourWithSystems();
   FishingSpot* spot = addContent<FishingSpot>("FishingSpot_101");
   FishingSpot* unbought = addContent<FishingSpot>("FishingSpot_102");
   Stall* stall = addContent<Stall>("Stall_301");
+  spot->setId(101);
+  unbought->setId(102);
+  stall->setStallId(301);
   game.spots().add(101, spot);
   game.spots().add(102, unbought);
   game.stalls().add(301, stall);
@@ -83,9 +87,11 @@ TEST_F(CoreGameTest, StartUpHidesTheInterfacesBuildsTheFieldOpensTheMainWindowAn
 
   game.initialize();
 
-  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"hideMainUIs(true)", "hideFieldUIs(true)", "mark(Dock).setId(1)",
-                                                      "mark(Dock).apply", "open UIMainWindow",
-                                                      "forceDoneLoading(UILoadingLogo, true)"}));
+  EXPECT_EQ(recorder.calls,
+            (std::vector<std::string>{"hideMainUIs(true)", "hideFieldUIs(true)", "mark(Dock).setId(1)",
+                                      "mark(Dock).apply", "mark(FishingSpot).setId(101)", "mark(FishingSpot).apply",
+                                      "open UIMainWindow", "forceDoneLoading(UILoadingLogo, true)"}))
+      << "the activated spot's overlay carries its notify mark";
   EXPECT_FALSE(camera->isActiveTouch());
   EXPECT_TRUE(spot->activated());
   EXPECT_FALSE(unbought->activated());
