@@ -24,7 +24,7 @@ void BM_ValueToUnit(benchmark::State& state) {
   const BigInteger value = amountOfDigits(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(BigIntHelper::valueToUnit(value));
 }
-BENCHMARK(BM_ValueToUnit)->Arg(4)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(200);
+BENCHMARK(BM_ValueToUnit)->Arg(4)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(2200);
 
 // GMP's own decimal conversion of the same amount into a ready buffer: the floor.
 void BM_GmpDecimalText(benchmark::State& state) {
@@ -35,7 +35,7 @@ void BM_GmpDecimalText(benchmark::State& state) {
     benchmark::DoNotOptimize(buffer.data());
   }
 }
-BENCHMARK(BM_GmpDecimalText)->Arg(4)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(200);
+BENCHMARK(BM_GmpDecimalText)->Arg(4)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(2200);
 
 enum class eBenchEvent { Gold = 0 };
 

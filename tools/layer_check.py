@@ -26,7 +26,7 @@ FOLDER_ORDER = {
     "engine": ["base", "objects", "runtime", "assets", "ui", "motion", "audio", "services",
                "display"],
     "game/data": ["kinds", "settings", "tables", "services", "ports", "text", "timers",
-                  "events", "records", "rules"],
+                  "events", "records", "ads", "rules"],
 }
 
 SOURCE_ROOTS = ["engine", "framework", "game", "app", "tests", "bench"]

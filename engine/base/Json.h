@@ -156,8 +156,8 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
 struct IsOrderedMap : std::false_type {};
-template <class K, class V, class H>
-struct IsOrderedMap<OrderedMap<K, V, H>> : std::true_type {};
+template <class K, class V, class H, class E>
+struct IsOrderedMap<OrderedMap<K, V, H, E>> : std::true_type {};
 template <class T>
 struct IsOwningPointer : std::false_type {};
 template <class T, class D>

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,8 +17,10 @@ namespace engine {
 // through a hash index; erasing shifts the later entries down, which keeps the order and is
 // fine for the small maps the game stores (records, settings, id maps).
 //
-// Iteration yields std::pair<K, V>; change values through it, never keys.
-template <class K, class V, class Hash = std::hash<K>>
+// Iteration yields std::pair<K, V>; change values through it, never keys. With a transparent
+// hash and comparison (StringKeyHash and std::equal_to<>), find takes a key of another type,
+// such as a string view for string keys, without building a K.
+template <class K, class V, class Hash = std::hash<K>, class KeyEqual = std::equal_to<K>>
 class OrderedMap {
  public:
   using key_type = K;
@@ -51,6 +55,15 @@ class OrderedMap {
     return it == m_index.end() ? nullptr : &m_entries[it->second].second;
   }
   const V* find(const K& key) const {
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+  }
+  template <class Q>
+    requires(!std::is_convertible_v<const Q&, const K&> && requires {
+      typename Hash::is_transparent;
+      typename KeyEqual::is_transparent;
+    })
+  const V* find(const Q& key) const {
     auto it = m_index.find(key);
     return it == m_index.end() ? nullptr : &m_entries[it->second].second;
   }
@@ -127,7 +140,13 @@ class OrderedMap {
   }
 
   std::vector<value_type> m_entries;
-  std::unordered_map<K, std::size_t, Hash> m_index;
+  std::unordered_map<K, std::size_t, Hash, KeyEqual> m_index;
+};
+
+// A hash of string keys that also takes string views, for lookups that must not allocate.
+struct StringKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
 };
 
 }  // namespace engine

@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 
-// Written operation for operation as the framework's easing functions, whose results the
-// tweens must reproduce exactly.
+// The curves' constants in single precision, so that every platform gives the same bits.
 constexpr float Pi = 3.1415927f;
 constexpr float BackA = 1.70158f;
 constexpr float BackB = 2.5949094f;  // BackA * 1.525

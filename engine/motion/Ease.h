@@ -22,8 +22,8 @@ enum class Ease {
 
 // The eased fraction of the way at time fraction t (0 at the start, 1 at the end). Every
 // ease gives 0 at 0 and 1 at 1; between them Back and Elastic eases leave 0..1. Computed in
-// single precision, with the same operations as the framework's easing functions, so both
-// give the same bits.
+// single precision; the framework's easing functions (Tamlib::Ease::Easer) are these
+// curves, so tweens and the framework's movers give the same bits.
 float evaluateEase(Ease ease, float t);
 
 }  // namespace engine

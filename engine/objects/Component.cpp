@@ -30,6 +30,7 @@ bool Component::compareTag(std::string_view tag) const { return this->tag() == t
 void Behaviour::setEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
+  SceneChanges::orderChanged();
   if (auto* behaviour = dynamic_cast<MonoBehaviour*>(this); behaviour && gameObject()) {
     World::syncBehaviour(behaviour);
   }

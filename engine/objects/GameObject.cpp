@@ -16,6 +16,7 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::create(std::string name, Transform* parent) {
   auto* object = new GameObject(std::move(name));
+  SceneChanges::orderChanged();
   if (parent && !parent->gameObject()->m_destroying) {
     object->m_transform->m_parent = parent;
     parent->m_children.push_back(object->m_transform);

@@ -11,6 +11,7 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Scene.h"
+#include "engine/objects/SceneChanges.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 
@@ -31,7 +32,11 @@ class GameObject final : public Object {
   bool activeInHierarchy() const { return m_activeInHierarchy; }
   void setActive(bool active);
   const std::string& tag() const { return m_tag; }
-  void setTag(std::string tag) { m_tag = std::move(tag); }
+  // A tag names the main camera, so a new one may move what the screen shows.
+  void setTag(std::string tag) {
+    m_tag = std::move(tag);
+    SceneChanges::layoutChanged();
+  }
   bool compareTag(std::string_view tag) const { return m_tag == tag; }
   int layer() const { return m_layer; }
   void setLayer(int layer) { m_layer = layer; }

@@ -61,6 +61,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   Quaternion worldRotation = rotation();
   Vector3 worldScale = lossyScale();
   GameObject* object = gameObject();
+  SceneChanges::orderChanged();
+  SceneChanges::layoutChanged();
   if (m_parent) {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -107,6 +109,7 @@ void moveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::setSiblingIndex(int index) {
+  SceneChanges::orderChanged();
   if (m_parent) {
     moveTo(m_parent->m_children, this, index);
   } else if (Scene* scene = gameObject()->m_scene) {
@@ -146,6 +149,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 position) {
   m_localPosition = m_parent ? m_parent->inverseTransformPoint(position) : position;
+  SceneChanges::layoutChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -154,6 +158,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion rotation) {
   m_localRotation = (m_parent ? Quaternion::inverse(m_parent->rotation()) * rotation : rotation).normalized();
+  SceneChanges::layoutChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -168,6 +173,7 @@ void Transform::rotate(Vector3 eulerAngles, Space relativeTo) {
   Quaternion turn = Quaternion::euler(eulerAngles);
   if (relativeTo == Space::Self) {
     m_localRotation = (m_localRotation * turn).normalized();
+    SceneChanges::layoutChanged();
   } else {
     setRotation(turn * rotation());
   }
@@ -179,6 +185,8 @@ void Transform::lookAt(Vector3 worldPosition, Vector3 worldUp) {
 }
 
 void Transform::takeOver(Transform& previous) {
+  SceneChanges::orderChanged();
+  SceneChanges::layoutChanged();
   m_parent = previous.m_parent;
   m_children = std::move(previous.m_children);
   previous.m_children.clear();

@@ -7,6 +7,7 @@
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector3.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/SceneChanges.h"
 
 namespace engine {
 
@@ -42,13 +43,25 @@ class Transform : public Component {
 
   // Local values
   Vector3 localPosition() const { return m_localPosition; }
-  void setLocalPosition(Vector3 position) { m_localPosition = position; }
+  void setLocalPosition(Vector3 position) {
+    m_localPosition = position;
+    SceneChanges::layoutChanged();
+  }
   Quaternion localRotation() const { return m_localRotation; }
-  void setLocalRotation(Quaternion rotation) { m_localRotation = rotation.normalized(); }
+  void setLocalRotation(Quaternion rotation) {
+    m_localRotation = rotation.normalized();
+    SceneChanges::layoutChanged();
+  }
   Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-  void setLocalEulerAngles(Vector3 angles) { m_localRotation = Quaternion::euler(angles); }
+  void setLocalEulerAngles(Vector3 angles) {
+    m_localRotation = Quaternion::euler(angles);
+    SceneChanges::layoutChanged();
+  }
   Vector3 localScale() const { return m_localScale; }
-  void setLocalScale(Vector3 scale) { m_localScale = scale; }
+  void setLocalScale(Vector3 scale) {
+    m_localScale = scale;
+    SceneChanges::layoutChanged();
+  }
 
   // World values
   Vector3 position() const;

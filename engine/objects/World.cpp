@@ -32,6 +32,12 @@ struct World::State {
   std::vector<MonoBehaviour*> pendingStart;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<Ref<Object>> destroyBatch;
+  // What refreshActivation works through, kept between calls so that turning objects on and
+  // off (pooled copies, every few frames) allocates nothing. A hook may change activation
+  // again: each call uses the entries above where the lists stood when it began, reaches
+  // them by index, and cuts the lists back to that point when it ends.
+  std::vector<Ref<GameObject>> activationChanged;
+  std::vector<Ref<MonoBehaviour>> activationBehaviours;
   World::RoutineStopper stopper = nullptr;
 
   State() {
@@ -56,6 +62,7 @@ World::State& World::state() {
 
 void World::rebuildLoadedView() {
   State& s = state();
+  SceneChanges::orderChanged();
   s.loadedView.clear();
   for (auto& scene : s.scenes) s.loadedView.push_back(scene.get());
   if (!s.surviving->m_roots.empty()) s.loadedView.push_back(s.surviving.get());
@@ -190,12 +197,14 @@ void World::moveToScene(GameObject* object, Scene* scene) {
 }
 
 void World::addRoot(GameObject* object, Scene* scene) {
+  SceneChanges::orderChanged();
   object->m_scene = scene;
   scene->m_roots.push_back(object);
   if (scene == state().surviving.get() && scene->m_roots.size() == 1) rebuildLoadedView();
 }
 
 void World::removeRoot(GameObject* object) {
+  SceneChanges::orderChanged();
   Scene* scene = object->m_scene;
   if (!scene) return;
   auto& roots = scene->m_roots;
@@ -216,6 +225,7 @@ void World::makeSurvive(Object* object) {
 }
 
 void World::attachComponent(GameObject* object, Component* component) {
+  SceneChanges::orderChanged();
   component->m_gameObject = object;
   object->m_components.push_back(component);
   if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) syncBehaviour(behaviour);
@@ -234,6 +244,7 @@ void World::syncBehaviour(MonoBehaviour* behaviour) {
   bool wanted = objectActive() && behaviour->m_enabled;
   if (wanted && !behaviour->m_enabledState) {
     behaviour->m_enabledState = true;
+    SceneChanges::orderChanged();
     guarded([&] { behaviour->onEnable(); });
     if (!alive || !behaviour->m_enabledState) return;
     if (behaviour->m_started) {
@@ -244,6 +255,7 @@ void World::syncBehaviour(MonoBehaviour* behaviour) {
     }
   } else if (!wanted && behaviour->m_enabledState) {
     behaviour->m_enabledState = false;
+    SceneChanges::orderChanged();
     unregisterLists(behaviour);
     guarded([&] { behaviour->onDisable(); });
     if (!alive) return;
@@ -251,26 +263,53 @@ void World::syncBehaviour(MonoBehaviour* behaviour) {
   if (!objectActive() && behaviour->m_routineCount > 0 && state().stopper) state().stopper(*behaviour);
 }
 
+namespace {
+
+// Cuts a list back to its length at construction when the scope ends, however it ends.
+template <class T>
+class ListMark {
+ public:
+  explicit ListMark(std::vector<T>& list) : m_list(list), m_begin(list.size()) {}
+  ~ListMark() { m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(m_begin), m_list.end()); }
+  ListMark(const ListMark&) = delete;
+  ListMark& operator=(const ListMark&) = delete;
+  std::size_t begin() const { return m_begin; }
+
+ private:
+  std::vector<T>& m_list;
+  std::size_t m_begin;
+};
+
+}  // namespace
+
+void World::updateActiveFlags(GameObject* object, bool parentActive, std::vector<Ref<GameObject>>& changed) {
+  const bool active = object->m_activeSelf && parentActive;
+  if (active != object->m_activeInHierarchy) {
+    object->m_activeInHierarchy = active;
+    changed.emplace_back(object);
+  }
+  for (Transform* child : object->transform()->children()) updateActiveFlags(child->gameObject(), active, changed);
+}
+
 void World::refreshActivation(GameObject* object) {
+  State& s = state();
+  SceneChanges::orderChanged();
   Transform* parent = object->transform()->parent();
   bool parentActive = !parent || parent->gameObject()->m_activeInHierarchy;
-  std::vector<GameObject*> subtree;
-  collectSubtree(object, subtree);
   // Flags first, so every hook sees the whole new state; then the behaviours, parents first.
-  std::vector<Ref<GameObject>> changed;
-  for (GameObject* at : subtree) {
-    Transform* atParent = at->transform()->parent();
-    bool above = at == object ? parentActive : atParent->gameObject()->m_activeInHierarchy;
-    bool active = at->m_activeSelf && above;
-    if (active != at->m_activeInHierarchy) {
-      at->m_activeInHierarchy = active;
-      changed.emplace_back(at);
-    }
-  }
-  for (Ref<GameObject>& at : changed) {
+  ListMark<Ref<GameObject>> changed(s.activationChanged);
+  updateActiveFlags(object, parentActive, s.activationChanged);
+  const std::size_t changedEnd = s.activationChanged.size();
+  for (std::size_t i = changed.begin(); i < changedEnd; ++i) {
+    GameObject* at = s.activationChanged[i].get();
     if (!at) continue;
-    for (Ref<MonoBehaviour>& behaviour : behavioursOf(at)) {
-      if (behaviour) syncBehaviour(behaviour);
+    ListMark<Ref<MonoBehaviour>> behaviours(s.activationBehaviours);
+    for (Component* component : at->components()) {
+      if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) s.activationBehaviours.emplace_back(behaviour);
+    }
+    const std::size_t behavioursEnd = s.activationBehaviours.size();
+    for (std::size_t k = behaviours.begin(); k < behavioursEnd; ++k) {
+      if (MonoBehaviour* behaviour = s.activationBehaviours[k].get()) syncBehaviour(behaviour);
     }
   }
 }
@@ -302,6 +341,7 @@ void World::destroyNow(Object* object) {
 
 void World::destroyGameObject(GameObject* object) {
   if (object->m_destroying) return;
+  SceneChanges::orderChanged();
   std::vector<GameObject*> subtree;
   collectSubtree(object, subtree);
   for (GameObject* at : subtree) {
@@ -353,6 +393,7 @@ void World::destroyComponent(Component* component) {
     return;
   }
   component->m_destroying = true;
+  SceneChanges::orderChanged();
   GameObject* object = component->m_gameObject;
   if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) {
     Ref<MonoBehaviour> alive(behaviour);

@@ -12,6 +12,8 @@ class GameObject;
 class MonoBehaviour;
 class Object;
 class Scene;
+template <class T>
+class Ref;
 
 // The loaded scenes and everything in them, and the life-cycle bookkeeping the frame loop
 // drives. One per process; everything runs on the main thread.
@@ -65,6 +67,9 @@ class World {
   static void attachComponent(GameObject* object, Component* component);
   // Brings the cached active flags of the subtree and its behaviours' states in line.
   static void refreshActivation(GameObject* object);
+  // Sets the cached flags of the subtree, parents first, and lists the objects whose flag
+  // changed.
+  static void updateActiveFlags(GameObject* object, bool parentActive, std::vector<Ref<GameObject>>& changed);
   static void syncBehaviour(MonoBehaviour* behaviour);
   static void addRoot(GameObject* object, Scene* scene);
   static void removeRoot(GameObject* object);

@@ -82,7 +82,8 @@ std::optional<AndroidBridge::JavaObject> AndroidBridge::JavaClass::getStaticObje
 }
 
 std::optional<AndroidBridge::JavaClass> AndroidBridge::findClass(std::string_view name) {
-  if (!available() || (name != LocaleClassName && name != SystemClassName && name != playerClassName)) {
+  if (!available() || (name != LocaleClassName && name != SystemClassName && name != playerClassName &&
+                       name != consentClassName)) {
     return std::nullopt;
   }
   return JavaClass(std::string(name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +16,17 @@ namespace engine {
 //   whose "getLanguage" and "getCountry" answer its parts;
 // - "java.lang.System": "exit" ends the app (Application::quit: the app's loop ends after
 //   the current frame, and isQuitRequested records it);
-// - the engine's player class (playerClassName): its static "currentActivity", whose
-//   "getSystemService" for "vibrator" answers the vibrator service ("vibrate" with a
-//   duration, "vibrate" with a pattern and a repeat index, "cancel"); other services are
-//   null. The vibrator's calls are recorded, as a phone would buzz.
+// - the engine's player class (playerClassName): its static "currentActivity", the app's
+//   activity, whose UI thread runs the actions posted to it and whose "getSystemService"
+//   for "vibrator" answers the vibrator service ("vibrate" with a duration, "vibrate" with
+//   a pattern and a repeat index, "cancel"); other services are null. The vibrator's calls
+//   are recorded, as a phone would buzz;
+// - the consent service's entry class (consentClassName), whose calls are the typed ones of
+//   engine/services/consent.
 class AndroidBridge {
  public:
   static constexpr std::string_view playerClassName = "com.harbour.engine.Player";
+  static constexpr std::string_view consentClassName = "com.harbour.engine.consent.UserMessagingPlatform";
 
   // An argument of a bridged call: a Java long, int, long array or string.
   using JavaValue = std::variant<std::int64_t, std::int32_t, std::vector<std::int64_t>, std::string>;
@@ -35,6 +40,9 @@ class AndroidBridge {
     std::optional<JavaObject> callObject(std::string_view method, const std::vector<JavaValue>& arguments) const;
     // Calls a method without a result.
     void call(std::string_view method, const std::vector<JavaValue>& arguments = {}) const;
+    // An activity's "runOnUiThread": the action runs on the UI thread, after those posted
+    // before it. An action that throws is logged, and the thread goes on.
+    void runOnUiThread(std::function<void()> action) const;
 
    private:
     friend class AndroidBridge;
@@ -82,6 +90,12 @@ class AndroidBridge {
   };
   static std::vector<Call> calls();
   static void clearCalls();
+
+  // Whether the caller runs on the activity's UI thread.
+  static bool isUiThread();
+  // Waits until the UI thread has run every action posted to it, also those posted by the
+  // actions themselves. The engine's reset drops the actions not yet run.
+  static void waitForUiThread();
 
  private:
   static constexpr std::string_view LocaleClassName = "java.util.Locale";

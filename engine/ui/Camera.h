@@ -28,25 +28,49 @@ class Camera : public MonoBehaviour {
   static const std::vector<Camera*>& allCameras();
 
   float fieldOfView() const { return m_fieldOfView; }  // vertical, degrees
-  void setFieldOfView(float degrees) { m_fieldOfView = degrees; }
+  void setFieldOfView(float degrees) {
+    m_fieldOfView = degrees;
+    SceneChanges::layoutChanged();
+  }
   // Width over height; follows the pixel rectangle until set.
   float aspect() const;
-  void setAspect(float aspect) { m_aspect = aspect; }
-  void resetAspect() { m_aspect = 0.0f; }
+  void setAspect(float aspect) {
+    m_aspect = aspect;
+    SceneChanges::layoutChanged();
+  }
+  void resetAspect() {
+    m_aspect = 0.0f;
+    SceneChanges::layoutChanged();
+  }
   bool orthographic() const { return m_orthographic; }
-  void setOrthographic(bool orthographic) { m_orthographic = orthographic; }
+  void setOrthographic(bool orthographic) {
+    m_orthographic = orthographic;
+    SceneChanges::layoutChanged();
+  }
   // Half the view's height in world units, for an orthographic camera.
   float orthographicSize() const { return m_orthographicSize; }
-  void setOrthographicSize(float size) { m_orthographicSize = size; }
+  void setOrthographicSize(float size) {
+    m_orthographicSize = size;
+    SceneChanges::layoutChanged();
+  }
   float nearClipPlane() const { return m_nearClipPlane; }
-  void setNearClipPlane(float distance) { m_nearClipPlane = distance; }
+  void setNearClipPlane(float distance) {
+    m_nearClipPlane = distance;
+    SceneChanges::layoutChanged();
+  }
   float farClipPlane() const { return m_farClipPlane; }
-  void setFarClipPlane(float distance) { m_farClipPlane = distance; }
+  void setFarClipPlane(float distance) {
+    m_farClipPlane = distance;
+    SceneChanges::layoutChanged();
+  }
   float depth() const { return m_depth; }
   void setDepth(float depth) { m_depth = depth; }
   // The part of the screen drawn to, in fractions of the screen (0, 0, 1, 1 by default).
   Rect rect() const { return m_rect; }
-  void setRect(Rect rect) { m_rect = rect; }
+  void setRect(Rect rect) {
+    m_rect = rect;
+    SceneChanges::layoutChanged();
+  }
   Rect pixelRect() const;
   int pixelWidth() const;
   int pixelHeight() const;

@@ -37,21 +37,25 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 void Canvas::setRenderMode(RenderMode mode) {
   m_renderMode = mode;
+  SceneChanges::orderChanged();
   updateLayout();
 }
 
 void Canvas::setWorldCamera(Camera* camera) {
   m_worldCamera = camera;
+  SceneChanges::orderChanged();
   updateLayout();
 }
 
 void Canvas::setPlaneDistance(float distance) {
   m_planeDistance = distance;
+  SceneChanges::layoutChanged();
   updateLayout();
 }
 
 void Canvas::setScaleFactor(float factor) {
   m_scaleFactor = factor;
+  SceneChanges::layoutChanged();
   updateLayout();
 }
 

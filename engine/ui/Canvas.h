@@ -38,9 +38,15 @@ class Canvas : public MonoBehaviour {
   float scaleFactor() const { return m_scaleFactor; }
   void setScaleFactor(float factor);
   int sortingOrder() const { return m_sortingOrder; }
-  void setSortingOrder(int order) { m_sortingOrder = order; }
+  void setSortingOrder(int order) {
+    m_sortingOrder = order;
+    SceneChanges::orderChanged();
+  }
   bool overrideSorting() const { return m_overrideSorting; }
-  void setOverrideSorting(bool value) { m_overrideSorting = value; }
+  void setOverrideSorting(bool value) {
+    m_overrideSorting = value;
+    SceneChanges::orderChanged();
+  }
 
   // True when no enabled canvas lies above this one.
   bool isRootCanvas() const;

@@ -5,6 +5,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/SceneChanges.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
@@ -64,34 +65,6 @@ const Camera* cameraOf(const Canvas& root) {
   return nullptr;
 }
 
-struct DrawKey {
-  int overlay = 0;
-  int sortingOrder = 0;
-  std::vector<int> path;  // scene, root, then sibling indices down to the graphic
-
-  bool operator<(const DrawKey& other) const {
-    if (overlay != other.overlay) return overlay < other.overlay;
-    if (sortingOrder != other.sortingOrder) return sortingOrder < other.sortingOrder;
-    return path < other.path;  // a parent's path is a prefix of its children's: drawn first
-  }
-};
-
-DrawKey drawKey(const Graphic& graphic, const Canvas& sorting) {
-  DrawKey key;
-  key.overlay = rootOf(sorting)->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-  key.sortingOrder = sorting.sortingOrder();
-  const Transform* at = graphic.transform();
-  for (; at->parent(); at = at->parent()) key.path.push_back(at->getSiblingIndex());
-  const GameObject* root = at->gameObject();
-  const std::vector<Scene*>& scenes = World::loadedScenes();
-  Scene* scene = root->scene();
-  const auto& roots = scene->getRootGameObjects();
-  key.path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), root) - roots.begin()));
-  key.path.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
-  std::reverse(key.path.begin(), key.path.end());
-  return key;
-}
-
 Rect screenRectOn(const RectTransform& rect, const Camera* camera) {
   std::array<Vector3, 4> corners = rect.getWorldCorners();
   float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
@@ -105,6 +78,108 @@ Rect screenRectOn(const RectTransform& rect, const Camera* camera) {
   return Rect::minMaxRect(xMin, yMin, xMax, yMax);
 }
 
+// One raycast target as the cache keeps it: where it is drawn and, once asked for, the
+// screen rectangle it covers.
+struct Target {
+  Graphic* graphic = nullptr;
+  const RectTransform* rect = nullptr;
+  const Camera* camera = nullptr;  // the camera its root canvas is seen through; none on an overlay
+  int overlay = 0;
+  int sortingOrder = 0;
+  std::size_t pathBegin = 0;  // scene, root, then sibling indices down to the graphic, in paths
+  std::size_t pathEnd = 0;
+  std::size_t enabledIndex = 0;  // place in Graphic::activeGraphics(): the tie-breaker
+  Rect screen;
+  std::uint64_t screenAt = 0;  // the layout count `screen` was computed at; 0: not yet
+};
+
+// The enabled graphics under a canvas, top-most first (the order taps search; a frame draws
+// it from the other end), and the screen rectangles asked for so far. Rebuilt when the
+// order count moves; a rectangle is recomputed when the layout count moved since it was
+// computed. The lists keep their capacity, so a tap allocates nothing once they have grown.
+// Whether a target is one now (raycastTarget, destroying, a canvas group turning raycasts
+// off) is asked at every tap, not kept.
+struct TargetCache {
+  std::vector<Target> targets;
+  std::vector<int> paths;
+  std::uint64_t orderAt = 0;
+
+  bool drawnAbove(const Target& a, const Target& b) const {
+    if (a.overlay != b.overlay) return a.overlay > b.overlay;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    // A parent's path is a prefix of its children's: drawn first, so below them.
+    const auto pathA = paths.begin() + static_cast<std::ptrdiff_t>(a.pathBegin);
+    const auto pathB = paths.begin() + static_cast<std::ptrdiff_t>(b.pathBegin);
+    const auto endA = paths.begin() + static_cast<std::ptrdiff_t>(a.pathEnd);
+    const auto endB = paths.begin() + static_cast<std::ptrdiff_t>(b.pathEnd);
+    if (std::lexicographical_compare(pathB, endB, pathA, endA)) return true;
+    if (std::lexicographical_compare(pathA, endA, pathB, endB)) return false;
+    return a.enabledIndex < b.enabledIndex;  // the same place: the one enabled first
+  }
+
+  void appendPath(const Graphic& graphic) {
+    const std::size_t begin = paths.size();
+    const Transform* at = graphic.transform();
+    for (; at->parent(); at = at->parent()) paths.push_back(at->getSiblingIndex());
+    const GameObject* root = at->gameObject();
+    const std::vector<Scene*>& scenes = World::loadedScenes();
+    Scene* scene = root->scene();
+    const auto& roots = scene->getRootGameObjects();
+    paths.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), root) - roots.begin()));
+    paths.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
+    std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(begin), paths.end());
+  }
+
+  void refresh() {
+    if (orderAt == SceneChanges::order()) return;
+    targets.clear();
+    paths.clear();
+    const std::vector<Graphic*>& graphics = Graphic::activeGraphics();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+      Graphic* graphic = graphics[i];
+      const Canvas* canvas = graphic->canvas();
+      const RectTransform* rect = graphic->rectTransform();
+      if (!canvas || !rect) continue;
+      const Canvas* sorting = sortingCanvas(*canvas);
+      Target target;
+      target.graphic = graphic;
+      target.rect = rect;
+      target.camera = cameraOf(*rootOf(*canvas));
+      target.overlay = rootOf(*sorting)->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+      target.sortingOrder = sorting->sortingOrder();
+      target.pathBegin = paths.size();
+      appendPath(*graphic);
+      target.pathEnd = paths.size();
+      target.enabledIndex = i;
+      targets.push_back(target);
+    }
+    std::sort(targets.begin(), targets.end(), [this](const Target& a, const Target& b) { return drawnAbove(a, b); });
+    orderAt = SceneChanges::order();
+  }
+
+  // Calls hit(graphic) for each target under the point, top-most first, until it returns false.
+  template <class Hit>
+  void forEachHit(Vector2 screenPoint, Hit&& hit) {
+    refresh();
+    const std::uint64_t layout = SceneChanges::layout();
+    for (Target& target : targets) {
+      if (!target.graphic->raycastTarget() || target.graphic->isDestroying()) continue;
+      if (target.screenAt != layout) {
+        target.screen = screenRectOn(*target.rect, target.camera);
+        target.screenAt = layout;
+      }
+      if (!target.screen.contains(screenPoint)) continue;
+      if (!CanvasGroup::allowsRaycasts(*target.graphic->gameObject())) continue;
+      if (!hit(target.graphic)) return;
+    }
+  }
+};
+
+TargetCache& targetCache() {
+  static TargetCache cache;
+  return cache;
+}
+
 Button* findActiveButton(std::string_view name) {
   for (Scene* scene : World::loadedScenes()) {
     for (GameObject* root : scene->getRootGameObjects()) {
@@ -114,15 +189,6 @@ Button* findActiveButton(std::string_view name) {
     }
   }
   return nullptr;
-}
-
-// Sorts graphics with their draw keys top-most first; graphics in the same place keep their
-// enabled order, the first enabled on top.
-void sortTopMostFirst(std::vector<std::pair<DrawKey, Graphic*>>& graphics, std::vector<Graphic*>& sorted) {
-  std::stable_sort(graphics.begin(), graphics.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
-  sorted.clear();
-  sorted.reserve(graphics.size());
-  for (auto& graphic : graphics) sorted.push_back(graphic.second);
 }
 
 }  // namespace
@@ -135,36 +201,30 @@ void EventSystem::install() {
 }
 
 std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
-  std::vector<std::pair<DrawKey, Graphic*>> hits;
-  for (Graphic* graphic : Graphic::activeGraphics()) {
-    if (!graphic->raycastTarget() || graphic->isDestroying()) continue;
-    const Canvas* canvas = graphic->canvas();
-    const RectTransform* rect = graphic->rectTransform();
-    if (!canvas || !rect) continue;
-    if (!screenRectOn(*rect, cameraOf(*rootOf(*canvas))).contains(screenPoint)) continue;
-    if (!CanvasGroup::allowsRaycasts(*graphic->gameObject())) continue;
-    hits.emplace_back(drawKey(*graphic, *sortingCanvas(*canvas)), graphic);
-  }
   std::vector<Graphic*> found;
-  sortTopMostFirst(hits, found);
+  targetCache().forEachHit(screenPoint, [&](Graphic* graphic) {
+    found.push_back(graphic);
+    return true;
+  });
   return found;
 }
 
 void EventSystem::drawOrder(std::vector<Graphic*>& graphics) {
-  std::vector<std::pair<DrawKey, Graphic*>> drawn;
-  for (Graphic* graphic : Graphic::activeGraphics()) {
-    if (graphic->isDestroying()) continue;
-    const Canvas* canvas = graphic->canvas();
-    if (!canvas || !graphic->rectTransform()) continue;
-    drawn.emplace_back(drawKey(*graphic, *sortingCanvas(*canvas)), graphic);
+  TargetCache& cache = targetCache();
+  cache.refresh();
+  graphics.clear();
+  for (auto at = cache.targets.rbegin(); at != cache.targets.rend(); ++at) {
+    if (!at->graphic->isDestroying()) graphics.push_back(at->graphic);
   }
-  sortTopMostFirst(drawn, graphics);
-  std::reverse(graphics.begin(), graphics.end());
 }
 
 Graphic* EventSystem::raycast(Vector2 screenPoint) {
-  std::vector<Graphic*> hits = raycastAll(screenPoint);
-  return hits.empty() ? nullptr : hits.front();
+  Graphic* top = nullptr;
+  targetCache().forEachHit(screenPoint, [&](Graphic* graphic) {
+    top = graphic;
+    return false;
+  });
+  return top;
 }
 
 Button* EventSystem::buttonOf(const Graphic& target) {

@@ -51,6 +51,11 @@ class PointerClickHandler {
 // earlier ones). A graphic is a target while it is enabled under an enabled canvas, has
 // raycastTarget set and no canvas group above it turns raycasts off. The top-most target
 // swallows the tap even when its button is not interactable or it has none.
+//
+// The targets are kept in drawing order with their screen rectangles, and rebuilt when the
+// scenes' change counts (SceneChanges) move: a tap on a screen that has not changed walks
+// no parents and allocates nothing; after a move only the rectangles drawn above the
+// winner are worked out again.
 class EventSystem {
  public:
   // Adds the input-phase hook once; graphics call it when they are enabled.
@@ -59,7 +64,8 @@ class EventSystem {
   // The targets under a screen point, top-most first.
   static std::vector<Graphic*> raycastAll(Vector2 screenPoint);
   // Every enabled graphic under a canvas in the order a frame draws them: the same order
-  // taps search, read from the bottom-most up. `graphics` is cleared first.
+  // taps search, read from the bottom-most up, and from the same cache, so a frame whose
+  // scenes kept their order sorts nothing. `graphics` is cleared first.
   static void drawOrder(std::vector<Graphic*>& graphics);
   static Graphic* raycast(Vector2 screenPoint);
   // The button a tap on that target would click: the first enabled button at or above it.

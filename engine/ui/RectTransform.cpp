@@ -31,6 +31,7 @@ void collectAnchored(const Transform& parent, std::vector<std::pair<RectTransfor
 
 template <class Change>
 void RectTransform::changeRect(Change&& change) {
+  SceneChanges::layoutChanged();
   std::vector<std::pair<RectTransform*, Vector2>> descendants;
   collectAnchored(*this, descendants);
   Vector2 anchored = anchoredPosition();

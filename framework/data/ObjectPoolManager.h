@@ -22,7 +22,7 @@ class ObjectPoolManager : public MonoSingleton<TSelf> {
  public:
   // The registered pool, or null.
   TPool* getPool(std::string_view poolName) const {
-    const engine::Ref<TPool>* pool = m_pools.find(std::string(poolName));
+    const engine::Ref<TPool>* pool = m_pools.find(poolName);
     return pool ? pool->get() : nullptr;
   }
   bool existPool(std::string_view poolName) const { return getPool(poolName) != nullptr; }
@@ -93,7 +93,8 @@ class ObjectPoolManager : public MonoSingleton<TSelf> {
   }
 
  private:
-  engine::OrderedMap<std::string, engine::Ref<TPool>> m_pools;
+  // Looked up by view: a pop or push by name builds no string.
+  engine::OrderedMap<std::string, engine::Ref<TPool>, engine::StringKeyHash, std::equal_to<>> m_pools;
 };
 
 }  // namespace Tamlib

@@ -21,6 +21,9 @@ class BigIntHelper {
     std::size_t m_index = 0;
   };
 
+  // Reads only the digit count and the leading digits of the value, never its whole
+  // decimal text: machine arithmetic below 2^128, above it one division by a cached power
+  // of ten.
   static std::string valueToUnit(const BigInteger& value);
   static std::string valueToUnit(std::string_view digits);
   static std::string convertValueToUnit(std::string_view digits);
@@ -34,4 +37,10 @@ class BigIntHelper {
   static constexpr int m_tailDigit = 2;
   static constexpr int m_unitCapacity = 2;
   static constexpr int m_unitsLastIndex = 701;
+
+ private:
+  // The unit text of a non-negative amount of `count` digits whose first digits are `head`:
+  // at least the leading digits and the two after them (all of them for a short amount).
+  static std::string unitText(std::string_view head, std::size_t count);
+  static std::string unitTextOf(mpz_srcptr magnitude);
 };

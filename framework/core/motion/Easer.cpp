@@ -1,19 +1,11 @@
 #include "framework/core/motion/Easer.h"
 
-#include <cmath>
+#include "engine/motion/Ease.h"
 
 namespace Tamlib::Ease {
 
-namespace {
-constexpr float pi = 3.1415927f;
-float pow2(float exponent) { return std::pow(2.0f, exponent); }
-float powi(float base, int exponent) {
-  float result = 1.0f;
-  for (int i = 0; i < exponent; ++i) result *= base;
-  return result;
-}
-}  // namespace
-
+// The curves are the engine's, so the framework's easing and the engine's tweens give the
+// same bits.
 float Easer::Apply(EaseType ease, float t) {
   switch (ease) {
     case EaseType::Linear: return Linear(t);
@@ -51,81 +43,36 @@ float Easer::Apply(EaseType ease, float t) {
   return 0.0f;
 }
 
-float Easer::Linear(float t) { return t; }
-float Easer::SineIn(float t) { return 1.0f - std::cos(t * pi / 2.0f); }
-float Easer::SineOut(float t) { return std::sin(t * pi / 2.0f); }
-float Easer::SineInOut(float t) { return -(std::cos(pi * t) - 1.0f) / 2.0f; }
-
-float Easer::QuadIn(float t) { return powi(t, 2); }
-float Easer::QuadOut(float t) { return 1.0f - powi(1.0f - t, 2); }
-float Easer::QuadInOut(float t) { return t < 0.5f ? 2.0f * powi(t, 2) : 1.0f - powi(2.0f - 2.0f * t, 2) / 2.0f; }
-float Easer::CubicIn(float t) { return powi(t, 3); }
-float Easer::CubicOut(float t) { return 1.0f - powi(1.0f - t, 3); }
-float Easer::CubicInOut(float t) { return t < 0.5f ? 4.0f * powi(t, 3) : 1.0f - powi(2.0f - 2.0f * t, 3) / 2.0f; }
-float Easer::QuartIn(float t) { return powi(t, 4); }
-float Easer::QuartOut(float t) { return 1.0f - powi(1.0f - t, 4); }
-float Easer::QuartInOut(float t) { return t < 0.5f ? 8.0f * powi(t, 4) : 1.0f - powi(2.0f - 2.0f * t, 4) / 2.0f; }
-float Easer::QuintIn(float t) { return powi(t, 5); }
-float Easer::QuintOut(float t) { return 1.0f - powi(1.0f - t, 5); }
-float Easer::QuintInOut(float t) { return t < 0.5f ? 16.0f * powi(t, 5) : 1.0f - powi(2.0f - 2.0f * t, 5) / 2.0f; }
-
-float Easer::ExpoIn(float t) { return t == 0.0f ? 0.0f : pow2(10.0f * t - 10.0f); }
-float Easer::ExpoOut(float t) { return t == 1.0f ? 1.0f : 1.0f - pow2(-10.0f * t); }
-float Easer::ExpoInOut(float t) {
-  if (t == 0.0f) return 0.0f;
-  if (t == 1.0f) return 1.0f;
-  return t < 0.5f ? pow2(20.0f * t - 10.0f) / 2.0f : (2.0f - pow2(10.0f - 20.0f * t)) / 2.0f;
-}
-
-float Easer::CircIn(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
-float Easer::CircOut(float t) { return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)); }
-float Easer::CircInOut(float t) {
-  return t < 0.5f ? (1.0f - std::sqrt(1.0f - powi(2.0f * t, 2))) / 2.0f
-                  : (std::sqrt(1.0f - powi(2.0f - 2.0f * t, 2)) + 1.0f) / 2.0f;
-}
-
-float Easer::BackIn(float t) { return constantC * t * t * t - constantA * t * t; }
-float Easer::BackOut(float t) { return 1.0f + constantC * powi(t - 1.0f, 3) + constantA * powi(t - 1.0f, 2); }
-float Easer::BackInOut(float t) {
-  constexpr float B = constantB;
-  return t < 0.5f ? powi(2.0f * t, 2) * ((B + 1.0f) * 2.0f * t - B) / 2.0f
-                  : (powi(2.0f * t - 2.0f, 2) * ((B + 1.0f) * (2.0f * t - 2.0f) + B) + 2.0f) / 2.0f;
-}
-
-float Easer::ElasticIn(float t) {
-  if (t == 0.0f) return 0.0f;
-  if (t == 1.0f) return 1.0f;
-  return -pow2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * constantD);
-}
-float Easer::ElasticOut(float t) {
-  if (t == 0.0f) return 0.0f;
-  if (t == 1.0f) return 1.0f;
-  return pow2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * constantD) + 1.0f;
-}
-float Easer::ElasticInOut(float t) {
-  if (t == 0.0f) return 0.0f;
-  if (t == 1.0f) return 1.0f;
-  return t < 0.5f ? -(pow2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * constantE)) / 2.0f
-                  : pow2(10.0f - 20.0f * t) * std::sin((20.0f * t - 11.125f) * constantE) / 2.0f + 1.0f;
-}
-
-float Easer::BounceIn(float t) { return 1.0f - BounceOut(1.0f - t); }
-float Easer::BounceOut(float t) {
-  constexpr float F = constantF;
-  if (t < 0.36363637f) return F * t * t;
-  if (t < 0.72727275f) {
-    t -= 0.54545456f;
-    return F * t * t + 0.75f;
-  }
-  if (t < 0.90909094f) {
-    t -= 0.8181818f;
-    return F * t * t + 0.9375f;
-  }
-  t -= 0.95454544f;
-  return F * t * t + 0.984375f;
-}
-float Easer::BounceInOut(float t) {
-  return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
-}
+float Easer::Linear(float t) { return engine::evaluateEase(engine::Ease::Linear, t); }
+float Easer::SineIn(float t) { return engine::evaluateEase(engine::Ease::InSine, t); }
+float Easer::SineOut(float t) { return engine::evaluateEase(engine::Ease::OutSine, t); }
+float Easer::SineInOut(float t) { return engine::evaluateEase(engine::Ease::InOutSine, t); }
+float Easer::QuadIn(float t) { return engine::evaluateEase(engine::Ease::InQuad, t); }
+float Easer::QuadOut(float t) { return engine::evaluateEase(engine::Ease::OutQuad, t); }
+float Easer::QuadInOut(float t) { return engine::evaluateEase(engine::Ease::InOutQuad, t); }
+float Easer::CubicIn(float t) { return engine::evaluateEase(engine::Ease::InCubic, t); }
+float Easer::CubicOut(float t) { return engine::evaluateEase(engine::Ease::OutCubic, t); }
+float Easer::CubicInOut(float t) { return engine::evaluateEase(engine::Ease::InOutCubic, t); }
+float Easer::QuartIn(float t) { return engine::evaluateEase(engine::Ease::InQuart, t); }
+float Easer::QuartOut(float t) { return engine::evaluateEase(engine::Ease::OutQuart, t); }
+float Easer::QuartInOut(float t) { return engine::evaluateEase(engine::Ease::InOutQuart, t); }
+float Easer::QuintIn(float t) { return engine::evaluateEase(engine::Ease::InQuint, t); }
+float Easer::QuintOut(float t) { return engine::evaluateEase(engine::Ease::OutQuint, t); }
+float Easer::QuintInOut(float t) { return engine::evaluateEase(engine::Ease::InOutQuint, t); }
+float Easer::ExpoIn(float t) { return engine::evaluateEase(engine::Ease::InExpo, t); }
+float Easer::ExpoOut(float t) { return engine::evaluateEase(engine::Ease::OutExpo, t); }
+float Easer::ExpoInOut(float t) { return engine::evaluateEase(engine::Ease::InOutExpo, t); }
+float Easer::CircIn(float t) { return engine::evaluateEase(engine::Ease::InCirc, t); }
+float Easer::CircOut(float t) { return engine::evaluateEase(engine::Ease::OutCirc, t); }
+float Easer::CircInOut(float t) { return engine::evaluateEase(engine::Ease::InOutCirc, t); }
+float Easer::BackIn(float t) { return engine::evaluateEase(engine::Ease::InBack, t); }
+float Easer::BackOut(float t) { return engine::evaluateEase(engine::Ease::OutBack, t); }
+float Easer::BackInOut(float t) { return engine::evaluateEase(engine::Ease::InOutBack, t); }
+float Easer::ElasticIn(float t) { return engine::evaluateEase(engine::Ease::InElastic, t); }
+float Easer::ElasticOut(float t) { return engine::evaluateEase(engine::Ease::OutElastic, t); }
+float Easer::ElasticInOut(float t) { return engine::evaluateEase(engine::Ease::InOutElastic, t); }
+float Easer::BounceIn(float t) { return engine::evaluateEase(engine::Ease::InBounce, t); }
+float Easer::BounceOut(float t) { return engine::evaluateEase(engine::Ease::OutBounce, t); }
+float Easer::BounceInOut(float t) { return engine::evaluateEase(engine::Ease::InOutBounce, t); }
 
 }  // namespace Tamlib::Ease

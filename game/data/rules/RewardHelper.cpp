@@ -8,7 +8,7 @@
 #include "game/data/records/DBHelper.h"
 #include "game/data/rules/GachaHelper.h"
 #include "game/data/rules/GachaRewardResult.h"
-#include "game/data/services/GameAdsManager.h"
+#include "game/data/ads/GameAdsManager.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/records/player/GoodsDB.h"
 #include "game/data/tables/GoodsTable.h"

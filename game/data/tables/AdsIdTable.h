@@ -5,7 +5,7 @@
 
 #include "framework/data/Table.h"
 #include "framework/data/TableRow.h"
-#include "game/data/kinds/AdsUnitTypes.h"
+#include "framework/data/ads/AdsUnitTypes.h"
 
 // One ad unit of an ad network on a device.
 class AdsIdRow : public Tamlib::TableRow {

@@ -2,7 +2,7 @@
 
 #include "framework/data/Table.h"
 #include "framework/data/TableRow.h"
-#include "game/data/kinds/AdsUnitTypes.h"
+#include "framework/data/ads/AdsUnitTypes.h"
 
 // One ad placement.
 class AdsSystemRow : public Tamlib::TableRow {

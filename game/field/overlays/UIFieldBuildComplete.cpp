@@ -11,7 +11,7 @@
 #include "game/data/ports/FieldScreens.h"
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/field/StallDB.h"
-#include "game/data/services/GameAdsManager.h"
+#include "game/data/ads/GameAdsManager.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StallTable.h"
 #include "game/field/customers/CustomerSystem.h"

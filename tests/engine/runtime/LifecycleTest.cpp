@@ -94,6 +94,55 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesTheSubtreeOnce) {
   EXPECT_EQ(events, (Events{"root.onEnable", "child.onEnable"}));
 }
 
+// Turns other objects on and off from its own onEnable.
+struct Switcher : MonoBehaviour {
+  Ref<GameObject> turnOn;
+  Ref<GameObject> turnOff;
+  void onEnable() override {
+    events.push_back("switch.onEnable");
+    if (turnOn) turnOn->setActive(true);
+    if (turnOff) turnOff->setActive(false);
+  }
+};
+
+// Activation reuses its working lists between calls; an onEnable that switches objects
+// itself must neither lose nor repeat anything of the outer activation.
+TEST_F(Lifecycle, AnOnEnableThatSwitchesOtherObjectsLeavesTheOuterActivationWhole) {
+  GameObject* root = GameObject::create("Root");
+  root->setActive(false);
+  GameObject* first = GameObject::create("First", root->transform());
+  GameObject* second = GameObject::create("Second", root->transform());
+  GameObject* third = GameObject::create("Third", root->transform());
+  GameObject* elsewhere = GameObject::create("Elsewhere");
+  elsewhere->setActive(false);
+  GameObject* below = GameObject::create("Below", elsewhere->transform());
+  auto* switcher = first->addComponent<Switcher>();
+  switcher->turnOn = elsewhere;
+  switcher->turnOff = third;
+  add(root, "root");
+  add(second, "second");
+  add(third, "third");
+  for (int i = 0; i < 6; ++i) add(below, "below" + std::to_string(i));  // enough to grow the lists
+  events.clear();
+
+  root->setActive(true);
+  Events expected{"root.awake", "root.onEnable", "switch.onEnable"};
+  for (int i = 0; i < 6; ++i) {
+    expected.push_back("below" + std::to_string(i) + ".awake");
+    expected.push_back("below" + std::to_string(i) + ".onEnable");
+  }
+  expected.push_back("second.awake");
+  expected.push_back("second.onEnable");
+  EXPECT_EQ(events, expected);
+  EXPECT_TRUE(below->activeInHierarchy());
+  EXPECT_FALSE(third->activeInHierarchy());
+  EXPECT_FALSE(third->getComponent<Recorder>()->isActiveAndEnabled());
+
+  events.clear();
+  root->setActive(false);
+  EXPECT_EQ(events, (Events{"root.onDisable", "second.onDisable"}));
+}
+
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndThenHandlesReadNull) {
   GameObject* object = GameObject::create("Doomed");
   GameObject* child = GameObject::create("Child", object->transform());

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/framework/data/PoolFixture.h"
+#include "tests/support/AllocationCount.h"
 
 namespace {
 
@@ -122,6 +125,46 @@ TEST_F(ObjectPoolTest, UiCopiesAreTransparentAndClosedToInputWhileParked) {
 
   manager->createPool("Test/Model/Cart", 1, -1, false, false);
   EXPECT_EQ(manager->pop<Pooled>("Cart")->gameObject()->getComponent<engine::CanvasGroup>(), nullptr);
+}
+
+// The harbour takes overlays out and parks them again every few frames: once the pool is
+// warm, handing out (on, under the field canvas) and taking back (under the pool, off) must
+// not touch the heap. The pool's name is as long as the game's own.
+TEST_F(ObjectPoolTest, AWarmPoolHandsOutAndTakesBackWithoutAllocating) {
+  if (!testing_support::AllocationCount::available()) GTEST_SKIP() << "counting needs AddressSanitizer";
+  if (!engine::Templates::find("Test/UI/UIFieldFishingSpot")) {
+    engine::Templates::add("Test/UI/UIFieldFishingSpot", [](GameObject& root) {
+      root.addComponent<Pooled>();
+      GameObject::create("Icon", root.transform())->addComponent<engine::Image>();
+    });
+  }
+  auto* manager = makeManager();
+  manager->createPool("Test/UI/UIFieldFishingSpot", 4, -1, true, false);
+  GameObject* field = GameObject::create("FieldCanvas");
+  field->addComponent<engine::Canvas>();
+  std::vector<Pooled*> out;
+  out.reserve(4);
+  auto cycle = [&] {
+    for (int i = 0; i < 4; ++i) {
+      Pooled* copy = manager->pop<Pooled>("UIFieldFishingSpot");
+      copy->transform()->setParent(field->transform(), false);
+      out.push_back(copy);
+    }
+    for (Pooled* copy : out) copy->Dispose();
+    out.clear();
+  };
+  cycle();  // the first time round adds the canvas groups and grows the lists
+
+  std::uint64_t allocations = 0;
+  {
+    testing_support::AllocationCount count;
+    for (int i = 0; i < 3; ++i) cycle();
+    allocations = count.count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(manager->getPoolPopCount("UIFieldFishingSpot"), 0);
+  EXPECT_EQ(manager->getPool("UIFieldFishingSpot")->getParkedCount(), 4);
+  EXPECT_TRUE(field->transform()->children().empty());
 }
 
 TEST_F(ObjectPoolTest, DisposeBringsEveryHandedOutCopyBackAndThePoolsStayUsable) {

@@ -14,7 +14,7 @@
 #include "game/data/records/field/DeliveryDB.h"
 #include "game/data/events/FieldEventArgs.h"
 #include "game/data/records/field/FishingSpotDB.h"
-#include "game/data/services/GameAdsManager.h"
+#include "game/data/ads/GameAdsManager.h"
 #include "game/data/tables/MissingRowLog.h"
 #include "game/data/records/field/StallDB.h"
 #include "game/data/events/TextEventArgs.h"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 std::string power(int exponent) { return "1" + std::string(exponent, '0'); }
@@ -49,6 +53,41 @@ TEST(BigIntHelper, UnitTextsAcrossUnitBoundaries) {
   }
 }
 
+// The amount's own text read from its leading digits must match the text made from its whole
+// decimal text: every length from 1 to 2,200 digits (beyond ZZ too), random digits, the
+// amounts either side of each power of ten and of two (where the digit count estimated from
+// the bit size is corrected), and their negatives.
+TEST(BigIntHelper, LeadingDigitsGiveTheWholeTextsUnitText) {
+  std::mt19937_64 random(20240611);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::vector<BigInteger> values;
+  for (int length = 1; length <= 2200; ++length) {
+    std::string text(1, static_cast<char>('1' + digit(random) % 9));
+    while (static_cast<int>(text.size()) < length) text.push_back(static_cast<char>('0' + digit(random)));
+    values.emplace_back(text);
+    values.emplace_back(power(length - 1));
+    BigInteger below = values.back() - 1;
+    values.push_back(below);
+  }
+  for (unsigned long bits = 1; bits <= 7400; ++bits) {
+    BigInteger power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 2, bits);
+    BigInteger below = power - 1;
+    values.push_back(below);
+    values.push_back(power);
+  }
+  const std::size_t count = values.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    BigInteger negative = -values[i];
+    values.push_back(negative);
+  }
+  for (const BigInteger& value : values) {
+    const std::string digits = value.get_str();
+    EXPECT_EQ(BigIntHelper::valueToUnit(value), BigIntHelper::convertValueToUnit(digits))
+        << digits.size() << " characters, starting " << digits.substr(0, 12);
+  }
+}
+
 TEST(BigIntHelper, UnitNamesRunFromAToZZ) {
   auto units = BigIntHelper::units();
   ASSERT_EQ(units.size(), 702u);
@@ -61,6 +100,11 @@ TEST(BigIntHelper, UnitNamesRunFromAToZZ) {
   BigIntHelper::UnitNames sequence = BigIntHelper::generate();
   for (int i = 0; i < 702; ++i) sequence.next();
   EXPECT_EQ(sequence.next(), "AAA");
+  // Unit texts work the name out instead of looking it up: every unit must still read as
+  // the list names it.
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    EXPECT_EQ(BigIntHelper::valueToUnit(power(3 * static_cast<int>(i) + 3)), "1 " + units[i]) << i;
+  }
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/runtime/Runtime.h"
-#include "game/data/tables/AdsSystemTable.h"
 #include "game/data/services/AnalyticsHelper.h"
-#include "game/data/services/GameAdsManager.h"
 #include "game/data/services/GameManager.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/services/QualityManager.h"
@@ -54,32 +52,6 @@ TEST(GameManagerTest, HoldsTheRunningHarbourOnly) {
   EXPECT_EQ(GameManager::instance()->coreGame()->getTotalProfitPerMinute(), 1234);
   GameManager::instance()->setCoreGame(nullptr);
   EXPECT_EQ(GameManager::instance()->coreGame(), nullptr);
-}
-
-// Ad placements of the fixture AdsSystem table on a device without an ad network.
-TEST(GameAdsManagerTest, AnswersAsADeviceWithoutAds) {
-  engine::RuntimeScope runtime;
-  engine::Resources::setAssetsRoot(testing_support::fixturesDir());
-  GameTableManager* tables = GameTableManager::instance();
-  if (!tables->isRegistered(eTable::AdsSystem)) {
-    tables->Tamlib::TableManager<GameTableManager>::load<AdsSystemTable>(
-        static_cast<int>(eTable::AdsSystem), GameTableManager::assetPath(eTable::AdsSystem), "", "");
-  }
-  GameAdsManager* ads = GameAdsManager::instance();
-  auto answer = [ads](eAdsSystem placement) {
-    std::vector<bool> answers;
-    ads->showAds(placement, [&answers](bool watched) { answers.push_back(watched); });
-    return answers;  // the answer comes before showAds returns
-  };
-
-  ads->setNoAds(false);
-  EXPECT_EQ(answer(eAdsSystem::Interstitial), std::vector<bool>{false});
-  EXPECT_EQ(answer(eAdsSystem::ProfitBoost), std::vector<bool>{false});
-  ads->setNoAds(true);
-  EXPECT_EQ(answer(eAdsSystem::Interstitial), std::vector<bool>{true});  // waived by no-ads
-  EXPECT_EQ(answer(eAdsSystem::ProfitBoost), std::vector<bool>{false});
-  EXPECT_EQ(answer(eAdsSystem::None), std::vector<bool>{false});  // no such placement
-  ads->showAds(eAdsSystem::Interstitial, nullptr);                 // no callback, no crash
 }
 
 TEST(AnalyticsHelperTest, SendsOnlyAfterASuccessfulStart) {

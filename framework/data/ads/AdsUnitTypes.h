@@ -14,8 +14,8 @@ inline constexpr engine::EnumEntry<eAdsDevice> eAdsDeviceNames[] = {
 constexpr std::span<const engine::EnumEntry<eAdsDevice>> enumEntries(eAdsDevice) { return eAdsDeviceNames; }
 
 // The ad network and ad format enumerations of the ad units. The design tables name them as
-// column types, so they live here, below the ad layer; the ad unit class derives from this
-// type, so they read as AdsUnit::eCom and AdsUnit::eUnit there.
+// column types too, so they stand apart from the unit class; AdsUnit derives from this type,
+// so they read as AdsUnit::eCom and AdsUnit::eUnit there.
 struct AdsUnitTypes {
   // Value 3 is a network that no unit class names.
   enum class eCom { None = 0, AdMob = 1, AdColony = 2, AppLovin = 4, Facebook = 5, ADX = 6 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/services/ads/AdTypes.h"
+#include "framework/data/ads/AdsUnit.h"
+
+namespace Tamlib {
+
+// The base of the units of the AdMob network.
+class AdMob : public AdsUnit {
+ public:
+  eCom comType() const override { return eCom::AdMob; }
+  // A plain request, with no extras.
+  engine::AdRequest createAdRequest() const { return {}; }
+};
+
+}  // namespace Tamlib
