@@ -13,9 +13,9 @@
 #include "game/field/root/FieldLayout.h"
 #include "game/field/root/FieldTemplates.h"
 
-// The six deliveries, one per stall: each cart's path leaves from behind the dock, runs south
-// to the lane behind the market, along it to its stall's column and ends behind the stall.
-// The road is drawn under the path. All copy one transporter template kept inactive.
+// The six deliveries, one per stall: each cart's path leaves from the quay behind the berths,
+// runs north to the lane, along it to its stall and ends beside the stall. The road is drawn
+// under the path. All copy one transporter template kept inactive.
 void FieldTemplates::buildDeliveries(CoreGame& game) {
   engine::GameObject* holder = engine::GameObject::create("Deliveries");
   TemplateBuild build(*holder);
@@ -26,12 +26,12 @@ void FieldTemplates::buildDeliveries(CoreGame& game) {
   engine::GameObject* cartObject = cartTemplate ? cartTemplate->instantiate(templates.transform()) : nullptr;
   Transporter* cart = cartObject ? cartObject->getComponent<Transporter>() : nullptr;
 
-  constexpr float lane = -20.0f;
   for (int slot = 0; slot < FieldLayout::ContentCount; ++slot) {
     const int id = slot + 1;
     const engine::Vector3 start = FieldLayout::cartStart(slot);
     const engine::Vector3 end = FieldLayout::cartEnd(slot);
-    std::vector<engine::Vector3> nodes{start, {start.x, 0.0f, lane}, {end.x, 0.0f, lane}, end};
+    std::vector<engine::Vector3> nodes{
+        start, {start.x, 0.0f, FieldLayout::Lane}, {end.x, 0.0f, FieldLayout::Lane}, end};
 
     engine::GameObject& route = child(*holder, engine::format("Delivery_{0}", id), start);
     engine::GameObject& uiLocation = child(route, "UILocation", {0.0f, 2.0f, 0.0f});
@@ -40,7 +40,7 @@ void FieldTemplates::buildDeliveries(CoreGame& game) {
     auto* line = road.addComponent<engine::LineRenderer>();
     line->setPositions(nodes);
     line->startColor = line->endColor = {0.55f, 0.5f, 0.45f};
-    line->startWidth = line->endWidth = 1.2f;
+    line->startWidth = line->endWidth = 0.4f;
 
     auto* delivery = route.addComponent<Delivery>();
     delivery->setId(id);

@@ -51,7 +51,7 @@ void FieldTemplates::buildFishingSpots(CoreGame& game) {
   for (int slot = 0; slot < FieldLayout::ContentCount; ++slot) {
     const int id = slot + 1;
     engine::GameObject& site = child(*holder, engine::format("FishingSpot_{0}", id), FieldLayout::spot(slot));
-    engine::GameObject& sign = child(site, "Sign", {0.0f, 0.0f, -2.0f});
+    engine::GameObject& sign = child(site, "Sign", {0.0f, 0.0f, 0.0f});
     marker(sign, {0.6f, 0.4f, 0.2f});
     engine::GameObject& buoyObject = child(site, "Buoy", {0.0f, 0.0f, 0.0f});
     auto* animator = buoyObject.addComponent<engine::Animator>();
@@ -62,9 +62,10 @@ void FieldTemplates::buildFishingSpots(CoreGame& game) {
     engine::GameObject& uiLocation = child(site, "UILocation", {0.0f, 3.0f, 0.0f});
     engine::GameObject& spotPoint = childAt(site, "SpotPoint", FieldLayout::spotPoint(slot));
     engine::GameObject& dockPoint = childAt(site, "DockPoint", FieldLayout::berth(slot));
+    // The manager stands on the quay by the ship's berth.
     engine::Vector3 managerAt = FieldLayout::berth(slot);
-    managerAt.x += 1.5f;
-    managerAt.z -= 2.0f;
+    managerAt.x += 1.0f;
+    managerAt.z = FieldLayout::Quay + 1.0f;
     engine::GameObject& managerPoint = childAt(site, "ManagerPoint", managerAt);
 
     auto* spot = site.addComponent<FishingSpot>();

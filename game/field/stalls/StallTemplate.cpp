@@ -66,17 +66,14 @@ void FieldTemplates::buildStalls(CoreGame& game) {
     const int id = slot + 1;
     const engine::Vector3 at = FieldLayout::stall(slot);
     engine::GameObject& site = child(*holder, engine::format("Stall_{0}", id), at);
-    engine::GameObject& sign = child(site, "Sign", {0.0f, 0.0f, -2.0f});
+    engine::GameObject& sign = child(site, "Sign", {0.0f, 0.0f, 0.0f});
     marker(sign, {0.6f, 0.4f, 0.2f});
 
     engine::GameObject& viewObject = child(site, "StallModel", {0.0f, 0.0f, 0.0f});
     auto* animator = viewObject.addComponent<engine::Animator>();
     animator->setRuntimeAnimatorController(stallController());
-    marker(viewObject, {0.3f, 0.75f, 0.35f});
     engine::GameObject& parts = child(viewObject, "Parts", {0.0f, 0.0f, 0.0f});
-    part(parts, "Counter", {0.0f, 0.0f, -1.0f}, {4.0f, 1.0f, 1.0f});
-    part(parts, "Stand", {0.0f, 0.0f, 0.5f}, {4.0f, 2.5f, 2.0f});
-    part(parts, "Roof", {0.0f, 2.5f, 0.0f}, {5.0f, 0.3f, 3.5f});
+    part(parts, "Booth", {0.0f, 0.0f, 0.0f}, {3.5f, 2.5f, 3.0f});
     child(viewObject, "ShadowCombiner", {0.0f, 0.0f, 0.0f}).addComponent<ShadowMeshCombiner>();
     auto* view = viewObject.addComponent<StallModel>();
     view->setAnimator(animator);
@@ -86,7 +83,7 @@ void FieldTemplates::buildStalls(CoreGame& game) {
     marker(boost, {1.0f, 0.85f, 0.1f});
     boost.setActive(false);
     engine::GameObject& uiLocation = child(site, "UILocation", {0.0f, 3.0f, 0.0f});
-    engine::GameObject& managerPoint = child(site, "ManagerPoint", {2.5f, 0.0f, -2.0f});
+    engine::GameObject& managerPoint = child(site, "ManagerPoint", {1.5f, 0.0f, -2.5f});
     engine::GameObject& waypointObject = child(site, "StallWaypoint", {0.0f, 0.0f, 0.0f});
     waypointObject.transform()->setPosition(FieldLayout::stallWaypoint(slot));
     auto* waypoint = waypointObject.addComponent<Waypoint>();
@@ -94,7 +91,7 @@ void FieldTemplates::buildStalls(CoreGame& game) {
     auto* volume = site.addComponent<engine::BoxCollider>();
     volume->isTrigger = true;
     volume->center = FieldLayout::stallWaypoint(slot) - at;
-    volume->size = {6.0f, 4.0f, 5.0f};
+    volume->size = {4.5f, 4.0f, 4.0f};
 
     auto* stall = site.addComponent<Stall>();
     stall->setStallId(id);
