@@ -140,6 +140,7 @@ struct SaleCase {
   int stallId;
   int level;
   bool bonuses;
+  bool boosters;  // Gold, Fishing and Courier: the price doubles, the sale takes as long
   int stock;
   int paid;
   int left;
@@ -152,6 +153,11 @@ TEST_P(StallSaleTest, ASalePaysAFullPriceOrTheRestsVolumeOnceMore) {
   const SaleCase& c = GetParam();
   StallData& record = buyStall(c.stallId, c.level);
   if (c.bonuses) halfBonuses(record);
+  if (c.boosters) {
+    runGoldBooster(100.0);
+    const engine::DateTime now(engine::TamperResistantClock::nowTicks(), engine::DateTimeKind::Local);
+    for (eBooster type : {eBooster::Fishing, eBooster::Courier}) db<BoosterDB>().get(1, type)->startSchedule(now);
+  }
   record.increaseAmount(c.stock);
   startHarbour();
   Stall& site = stall(c.stallId);
@@ -165,6 +171,7 @@ TEST_P(StallSaleTest, ASalePaysAFullPriceOrTheRestsVolumeOnceMore) {
   ASSERT_NE(site.uiProcess(), nullptr);
   const float lasted = stepUntil([&] { return site.curState() != static_cast<int>(State::Sell); }, 5.0f);
   EXPECT_NEAR(lasted, site.processTime(), 1.5f / 32.0f);
+  EXPECT_EQ(site.processTime(), c.bonuses ? 1.0f : 2.0f) << "no booster shortens a sale";
 
   EXPECT_EQ(play().gold() - goldBefore, c.paid);
   EXPECT_EQ(record.amount(), c.left);
@@ -191,10 +198,11 @@ TEST_P(StallSaleTest, ASalePaysAFullPriceOrTheRestsVolumeOnceMore) {
 // Stall 2 with m + d = 0.5: a volume of 15 for 15 gold a sale; a smaller rest goes for the
 // price of its own raised volume (5 -> 7, 15 -> 22).
 const SaleCase kSales[] = {
-    {"MoreThanAVolume", 2, 1, true, 20, 15, 5, "+15"},
-    {"LessThanAVolume", 2, 1, true, 5, 7, 0, "+7"},
-    {"ExactlyAVolume", 2, 1, true, 15, 22, 0, "+22"},
-    {"ABigSaleShowsItsUnit", 3, 2, false, 600, 1500, 100, "+1.5 A"},
+    {"MoreThanAVolume", 2, 1, true, false, 20, 15, 5, "+15"},
+    {"LessThanAVolume", 2, 1, true, false, 5, 7, 0, "+7"},
+    {"ExactlyAVolume", 2, 1, true, false, 15, 22, 0, "+22"},
+    {"ABigSaleShowsItsUnit", 3, 2, false, false, 600, 1500, 100, "+1.5 A"},
+    {"EveryBoosterRunning", 2, 1, false, true, 25, 20, 15, "+20"},
 };
 INSTANTIATE_TEST_SUITE_P(Stalls, StallSaleTest, ::testing::ValuesIn(kSales),
                          [](const auto& info) { return std::string(info.param.name); });
