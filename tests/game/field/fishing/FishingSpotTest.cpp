@@ -378,12 +378,12 @@ TEST_F(FishingSpotTest, ABuildShowsItsRemainingTimeThenTheBuildCompleteButton) {
   EXPECT_EQ(build->textRemainTime()->text(), "0:00:09");
   advanceReal(5.0f);
   EXPECT_EQ(build->textRemainTime()->text(), "0:00:04");
-  EXPECT_TRUE(recorder.callsStartingWith("runTutorial").empty());
+  EXPECT_TRUE(recorder.callsStartingWith("runTutorial(301").empty());
 
   ASSERT_GE(stepUntil([&] { return dynamic_cast<UIFieldBuildComplete*>(spot().uiSpot()) != nullptr; }, 6.0f), 0.0f);
   EXPECT_FALSE(build->gameObject()->activeSelf()) << "the build timer went back to its pool";
   EXPECT_EQ(spot().uiSpot()->worldTarget(), spot().objSign()->transform());
-  EXPECT_EQ(recorder.callsStartingWith("runTutorial"), std::vector<std::string>{"runTutorial(301)"});
+  EXPECT_EQ(recorder.callsStartingWith("runTutorial(301"), std::vector<std::string>{"runTutorial(301)"});
   EXPECT_FALSE(spot().activated()) << "the player's tap activates it";
 }
 

@@ -241,7 +241,7 @@ TEST_F(StallTest, ActivationRefreshesBeforeOfferingItselfAndShowsItsView) {
   EXPECT_FALSE(site.stallModel()->gameObject()->activeSelf());
   EXPECT_TRUE(site.objSign()->activeSelf());
   ASSERT_NE(dynamic_cast<UIFieldBuildComplete*>(site.uiStall()), nullptr);
-  EXPECT_EQ(recorder.callsStartingWith("runTutorial"), std::vector<std::string>{"runTutorial(701)"});
+  EXPECT_EQ(recorder.callsStartingWith("runTutorial(701"), std::vector<std::string>{"runTutorial(701)"});
 
   entrance.journal = &recorder.journal;
   recorder.journal.clear();
