@@ -10,12 +10,17 @@
 struct GameSceneServices {
   using StartWindowManager = std::function<void(std::string_view rootCanvasTag, std::string_view messageBoxCanvasTag,
                                                 std::string_view tutorialCanvasTag, std::string_view screenBlockTag)>;
+  // Queues the cut scene of that object name and plays the list; `done` runs once it has
+  // ended.
+  using PlayCutScene = std::function<void(std::string_view cutSceneName, std::function<void()> done)>;
 
   StartWindowManager startWindowManager;
   std::function<void()> disposeWindowManager;
   std::function<void()> initializeCutScene;
   std::function<void()> disposeCutScene;
   std::function<void()> disposeTutorial;
+  // Unset: the cut scene counts as ended at once.
+  PlayCutScene playCutScene;
 
   // The one set the game's scenes use.
   static GameSceneServices& current() {

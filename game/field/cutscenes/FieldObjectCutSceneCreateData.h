@@ -5,8 +5,8 @@
 #include "engine/objects/Ref.h"
 #include "game/field/cutscenes/GameCutSceneCreateData.h"
 
-// The create data of a build reveal: the revealed model's animator, which the reveal
-// animates, and the revealed object's position, where the shot is staged.
+// A build reveal's create data: the revealed model's animator, which the reveal's timeline
+// drives, and the revealed object's position, where the reveal's shot is placed.
 class FieldObjectCutSceneCreateData : public GameCutSceneCreateData {
  public:
   engine::Ref<engine::Animator> animator;

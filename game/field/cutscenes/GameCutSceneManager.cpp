@@ -1,13 +1,30 @@
 #include "game/field/cutscenes/GameCutSceneManager.h"
 
-void GameCutSceneManager::initialize() {}
+#include <utility>
 
-void GameCutSceneManager::addPlayList(std::string name, std::shared_ptr<GameCutSceneCreateData> createData) {
-  (void)name, (void)createData;
+#include "game/data/tables/CutSceneTable.h"
+#include "game/data/tables/GameTableManager.h"
+
+namespace {
+
+const CutSceneRow* cutSceneRow(int cutsceneId) {
+  return GameTableManager::instance()->getRow<CutSceneRow>(eTable::CutScene, cutsceneId);
+}
+
+}  // namespace
+
+void GameCutSceneManager::addPlayList(int cutsceneId, std::shared_ptr<GameCutSceneCreateData> createData) {
+  const CutSceneRow* row = cutSceneRow(cutsceneId);
+  if (!row) return;
+  if (!createData) createData = std::make_shared<GameCutSceneCreateData>();
+  createData->cutSceneRow = row;
+  addPlayList(row->name(), std::move(createData));
 }
 
 void GameCutSceneManager::addPlayListFirst(int cutsceneId, std::shared_ptr<GameCutSceneCreateData> createData) {
-  (void)cutsceneId, (void)createData;
+  const CutSceneRow* row = cutSceneRow(cutsceneId);
+  if (!row) return;
+  if (!createData) createData = std::make_shared<GameCutSceneCreateData>();
+  createData->cutSceneRow = row;
+  addPlayListFirst(row->name(), std::move(createData));
 }
-
-void GameCutSceneManager::play() {}

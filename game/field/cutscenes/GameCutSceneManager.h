@@ -1,26 +1,21 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "framework/core/singletons/MonoSingleton.h"
+#include "game/field/cutscenes/CutSceneManager.h"
 #include "game/field/cutscenes/GameCutSceneCreateData.h"
 
-// The play list of the harbour's cut scenes. So far only what the harbour root calls; no cut
-// scene plays yet, so none is ever playing.
-class GameCutSceneManager : public Tamlib::MonoSingleton<GameCutSceneManager> {
+// The game's cut-scene play list. Besides queuing by object name, it queues by CutScene
+// row id (table 30): the row goes into the create data's `cutSceneRow` and its name is
+// queued. A row id the table does not hold queues nothing (the table manager logs it).
+class GameCutSceneManager : public CutSceneManager<GameCutSceneManager> {
  public:
-  bool isPlaying() const { return m_isPlaying; }
+  using CutSceneManager::addPlayList;
+  using CutSceneManager::addPlayListFirst;
 
-  // Collects the cut scenes of the loaded scenes by object name.
-  void initialize();
-  // Queues the cut scene of that object name with its create data.
-  void addPlayList(std::string name, std::shared_ptr<GameCutSceneCreateData> createData);
-  // Queues the cut scene of that CutScene row in front of the others, so it plays next.
+  void addPlayList(int cutsceneId, std::shared_ptr<GameCutSceneCreateData> createData);
   void addPlayListFirst(int cutsceneId, std::shared_ptr<GameCutSceneCreateData> createData);
-  // Starts the first queued cut scene.
-  void play();
 
- private:
-  bool m_isPlaying = false;
+  // Whether a manager exists and one of its cut scenes plays.
+  static bool isAnyPlaying() { return isInstantiated() && instance()->isPlaying(); }
 };

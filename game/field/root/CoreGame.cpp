@@ -384,7 +384,7 @@ engine::Routine CoreGame::coPopupSequance() {
 
 void CoreGame::focusOutPopupSequance(bool pause) {
   if (pause) return;
-  if (GameCutSceneManager::isInstantiated() && GameCutSceneManager::instance()->isPlaying()) return;
+  if (GameCutSceneManager::isAnyPlaying()) return;
   const FieldScreens& screens = FieldScreens::current();
   if (screens.windowCount() > 1) return;
   if (!screens.existWindow(FieldScreens::MainWindow)) return;

@@ -7,7 +7,8 @@
 #include "game/field/root/FieldTemplates.h"
 
 // The harbour field scene: the root and the dock of the field's first dock, the overlay
-// floating over the pier; the six fishing spots, deliveries and stalls (FieldLayout).
+// floating over the pier; the six fishing spots, deliveries and stalls (FieldLayout), the
+// decoration sites, the camera rig with its view points, the cut scenes and the scenery.
 void FieldTemplates::registerFieldScene() {
   engine::SceneLoader::registerScene("CoreField_01", [](engine::Scene&) {
     engine::GameObject* rootObject = engine::GameObject::create("CoreGame");
@@ -26,5 +27,9 @@ void FieldTemplates::registerFieldScene() {
     buildFishingSpots(*game);
     buildDeliveries(*game);
     buildStalls(*game);
+    buildDecorations(*game);
+    buildCamera(*game);
+    buildCutScenes();
+    buildScenery();
   });
 }

@@ -1,9 +1,12 @@
 #include "game/field/root/FieldTemplates.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/motion/SpriteRenderer.h"
+#include "engine/motion/Mesh.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,6 +23,7 @@ void FieldTemplates::registerAll() {
     registerShipTemplate();
     registerTransporterTemplate();
     registerFieldScene();
+    registerCutScenes();
     return true;
   }();
   (void)registered;
@@ -50,6 +54,19 @@ engine::SpriteRenderer& FieldTemplates::marker(engine::GameObject& object, engin
   if (!renderer) renderer = object.addComponent<engine::SpriteRenderer>();
   renderer->color = color;
   return *renderer;
+}
+
+std::shared_ptr<engine::Mesh> FieldTemplates::boxMesh(engine::Vector3 size) {
+  const engine::Vector3 half = size * 0.5f;
+  std::vector<engine::Vector3> corners;
+  for (float x : {-half.x, half.x}) {
+    for (float y : {-half.y, half.y}) {
+      for (float z : {-half.z, half.z}) corners.push_back({x, y, z});
+    }
+  }
+  auto mesh = std::make_shared<engine::Mesh>("Box");
+  mesh->setVertices(std::move(corners));
+  return mesh;
 }
 
 TemplateBuild::TemplateBuild(engine::GameObject& root) : m_root(root) { m_root.setActive(false); }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
 class GameObject;
+class Mesh;
 class RectTransform;
 class SpriteRenderer;
 class Transform;
@@ -33,6 +35,21 @@ class FieldTemplates {
   static void registerShipTemplate();
   static void registerTransporterTemplate();
   static void registerFieldScene();
+  // The opening cartoon's cut scene, which the cartoon scene places.
+  static void registerCutScenes();
+  static constexpr std::string_view CartoonCutScenePath = "CutScene/CartoonCutScene";
+
+  // Parts of the field scene, each built beside the classes it places.
+  // The twelve decoration sites, added to the root's map.
+  static void buildDecorations(CoreGame& game);
+  // The touch rig on the main camera, the camera controller with its inactive default
+  // virtual camera, and the view points, handed to the root.
+  static void buildCamera(CoreGame& game);
+  // The field's cut scenes (the reveals, the entry and the prestige), inactive, named as the
+  // CutScene rows that play them.
+  static void buildCutScenes();
+  // Clouds, the volleyball players and the turning scenery.
+  static void buildScenery();
 
   // The field scene's contents of each kind (FieldLayout says where), added to the root's
   // maps; defined beside their classes.
@@ -50,6 +67,9 @@ class FieldTemplates {
   // A plain marker in the world: a sprite renderer of that colour, which the screen draws as
   // a disc with the object's name while there is no art.
   static engine::SpriteRenderer& marker(engine::GameObject& object, engine::Color color);
+  // A box of that size centred on its object's origin (its eight corners), for the meshes of
+  // models and their shadow sources.
+  static std::shared_ptr<engine::Mesh> boxMesh(engine::Vector3 size);
 };
 
 // Holds a template's root inactive while its builder runs, as an editor's saved object has

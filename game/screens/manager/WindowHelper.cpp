@@ -1,5 +1,7 @@
 #include "game/screens/manager/WindowHelper.h"
 
+#include "game/screens/content/UIBuildSkipWindow.h"
+#include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
@@ -15,4 +17,10 @@ void WindowHelper::openMsgWindow(UIMsgWindowCreateData& createData) {
 void WindowHelper::openToastWindow(UIToastWindowCreateData& createData) {
   createData.isMessageBox = true;
   GameUIManager::instance()->openWindow<UIToastWindow>(eWindow::path(eWindow::ToastWindow), createData);
+}
+
+void WindowHelper::openBuildSkipWindow(UIBuildSkipWindowCreateData& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<UIBuildSkipWindow>(eWindow::path(eWindow::BuildSkipWindow), createData);
 }

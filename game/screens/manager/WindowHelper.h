@@ -1,5 +1,6 @@
 #pragma once
 
+class UIBuildSkipWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
 
@@ -12,4 +13,7 @@ class WindowHelper {
   // On the message-box canvas.
   static void openMsgWindow(UIMsgWindowCreateData& createData);
   static void openToastWindow(UIToastWindowCreateData& createData);
+
+  // On the root canvas.
+  static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
 };

@@ -1,6 +1,7 @@
 #include "game/screens/manager/WindowTemplates.h"
 
 #include "engine/assets/Template.h"
+#include "game/screens/content/UIBuildSkipWindow.h"
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -13,4 +14,5 @@ void WindowTemplates::registerAll() {
   };
   add(eWindow::MsgWindow, &UIMsgWindow::buildTemplate);
   add(eWindow::ToastWindow, &UIToastWindow::buildTemplate);
+  add(eWindow::BuildSkipWindow, &UIBuildSkipWindow::buildTemplate);
 }

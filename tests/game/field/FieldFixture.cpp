@@ -21,6 +21,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/maths/SystemRandom.h"
 #include "framework/data/GamePoolManager.h"
+#include "game/data/events/CameraEventArgs.h"
 #include "game/data/events/EntranceEventArgs.h"
 #include "game/data/events/EventKeys.h"
 #include "game/data/events/FieldEventArgs.h"
@@ -197,10 +198,13 @@ std::filesystem::path makeAssets() {
   settings["gamePools"] = models;
   std::ofstream(assets.path() / "Settings" / "PoolSettings.json") << settings.dump();
 
-  // The angler models of the shipped settings, whose templates the field registers.
+  // The angler models of the shipped settings, whose templates the field registers, and the
+  // shared shadow material.
   std::filesystem::path gameSettings = assets.path() / "Settings" / "GameSettings.json";
   engine::json::Value game = engine::json::parse(readFile(gameSettings));
-  game["m_anglerModel"] = engine::json::parse(readFile(shippedAssets() / "Settings" / "GameSettings.json"))["m_anglerModel"];
+  const engine::json::Value shippedGame = engine::json::parse(readFile(shippedAssets() / "Settings" / "GameSettings.json"));
+  game["m_anglerModel"] = shippedGame["m_anglerModel"];
+  game["m_materials"] = shippedGame["m_materials"];
   std::ofstream(gameSettings) << game.dump();
   return assets.path();
 }
@@ -365,6 +369,10 @@ void EventRecorder::onEvent(Tamlib::Events::BaseEventArgs* args) {
     line += "(" + std::to_string(heart->decoId()) + ")";
   } else if (auto* icon = dynamic_cast<SetActiveAdGoldRewardIconEventArgs*>(args)) {
     line += "(" + boolText(icon->active()) + ")";
+  } else if (auto* touch = dynamic_cast<SetActiveTouchEventArgs*>(args)) {
+    line += "(" + boolText(touch->active()) + ")";
+  } else if (auto* lookAround = dynamic_cast<SetLookAroundWindowStateEventArgs*>(args)) {
+    line += "(" + engine::enumToString(lookAround->state()) + ")";
   } else if (auto* status = dynamic_cast<RefreshContentStatusEventArgs*>(args)) {
     line += "(" + engine::enumToString(status->contentType()) + " " + std::to_string(status->contentId()) + ")";
   }

@@ -33,11 +33,13 @@ class CoreGame;
 // Data. One data set per test program (the table manager and the settings assets keep what
 // they load for the life of the process): the fixture tables of tests/fixtures (one field,
 // fishing spots 101 and 102, stalls 301 and 302, deliveries 201 and 202, decorations 401 and
-// 402, prestiges 1 and 2, the Car booster 4; DecoLevels row 1 gives 1500 hearts, "1.5 A"),
-// and the production chain's rows under the ids of the field scene's contents (spot 1,
-// stalls and deliveries 2 and 3; see addChainRows in FieldFixture.cpp), with the shipped
-// pool lists in place of the fixture's: the ObjectPool table's field overlays and text
-// effects, and a few models of
+// 402, prestiges 1 and 2, the Car booster 4; DecoLevels row 1 gives 1500 hearts, "1.5 A";
+// CutScene rows 1 to 5 named as the cut scenes of the field scene and the cartoon,
+// "CartoonCutScene", "EntryCutScene", "DecoCutScene", "StallCutScene" and
+// "FishingSpotCutScene"; the shipped settings' shadow material), and the production chain's
+// rows under the ids of the field scene's contents (spot 1, stalls and deliveries 2 and 3;
+// see addChainRows in FieldFixture.cpp), with the shipped pool lists in place of the
+// fixture's: the ObjectPool table's field overlays and text effects, and a few models of
 // the PoolSettings asset (Angler_01 to 03, Car_01, Cart_01, CourierCat_01, Manager_01,
 // Ship_01). Copied once into a temporary assets folder, which stays the assets root.
 //
@@ -64,8 +66,10 @@ class CoreGame;
 // "Play" scene (carrying load data, as the start-up scenes do; pass false for a field scene
 // started on its own, without load data), finds its CoreGame, hands it to GameManager and
 // runs its initialize. loadHarbour() does all of that but the initialize. The scene holds
-// the root and the dock; tests add the contents they need with addStall and friends before
-// initialize.
+// the root, the dock, decoration sites 1 to 12 (ids the fixture tables do not have), the
+// camera rig with its view points (its main camera comes after the fixture's, which stays
+// Camera::main), the cut scenes and the scenery; initialize plays the entry cut scene (4 s
+// of scaled time). Tests add the contents they need with addContent before initialize.
 //
 // Events. `events` records every raise of the keys the field touches as "Key" or
 // "Key(payload)", in order (clear it before the part under test).

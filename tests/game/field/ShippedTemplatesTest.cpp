@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -11,6 +12,16 @@
 #include "engine/base/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/data/BasePool.h"
+#include "game/field/camera/CameraController.h"
+#include "game/field/camera/ViewPointSystem.h"
+#include "game/field/cutscenes/CartoonCutScene.h"
+#include "game/field/cutscenes/FieldObjectCutScene.h"
+#include "game/field/cutscenes/GameCutScene.h"
+#include "game/field/cutscenes/PrestigeCutScene.h"
+#include "game/field/decorations/Baller.h"
+#include "game/field/decorations/Cloud.h"
+#include "game/field/decorations/Deco.h"
+#include "game/field/decorations/Rotater.h"
 #include "game/field/fishing/ShipModel.h"
 #include "game/field/models/AnglerModel.h"
 #include "game/field/models/CarModel.h"
@@ -18,6 +29,7 @@
 #include "game/field/models/CharacterModel.h"
 #include "game/field/overlays/UIFieldObject.h"
 #include "game/field/overlays/UITextEffect.h"
+#include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldTemplates.h"
 
 namespace {
@@ -91,6 +103,81 @@ TEST(ShippedTemplates, EveryPrestigeSceneryAndTheFieldSceneAreThere) {
     EXPECT_NE(engine::Templates::find(path), nullptr) << path;
   }
   EXPECT_TRUE(engine::SceneLoader::isRegistered("CoreField_01"));
+}
+
+// The field scene holds what the shipped tables name: a site for every decoration of the
+// field, a cut scene of the right kind for each CutScene row the harbour plays, and the
+// camera rig with its inactive default camera and view points.
+TEST(ShippedTemplates, TheFieldSceneHoldsTheDecorationsCutScenesAndCameraTheTablesName) {
+  engine::RuntimeScope scope;
+  FieldTemplates::registerAll();
+  engine::SceneLoader::loadScene("CoreField_01");
+  CoreGame* game = engine::Object::findObjectOfType<CoreGame>(true);
+  ASSERT_NE(game, nullptr);
+
+  std::set<int> revealRows;
+  int decorations = 0;
+  for (const auto& row : shipped("Table/DecoTable.json")) {
+    if (row["fieldId"] != 1) continue;
+    const int id = row["id"];
+    SCOPED_TRACE(id);
+    Deco* deco = game->getDeco(id);
+    ASSERT_NE(deco, nullptr);
+    EXPECT_EQ(deco->id(), id);
+    ASSERT_NE(deco->decoModel(), nullptr);
+    EXPECT_NE(deco->decoModel()->combiner(), nullptr);
+    EXPECT_NE(deco->objSign(), nullptr);
+    revealRows.insert(static_cast<int>(row["cutSceneId"]));
+    ++decorations;
+  }
+  EXPECT_EQ(decorations, 12);
+  for (const auto& config : shipped("Table/ConfigTable.json")) {
+    if (config["id"] == 204 || config["id"] == 205) revealRows.insert(std::stoi(std::string(config["value"])));
+  }
+
+  std::map<std::string, int> names;
+  for (const auto& row : shipped("Table/CutSceneTable.json")) names[row["name"]] = row["id"];
+  const auto cutScene = [&](const std::string& name) -> CutScene* {
+    for (CutScene* found : engine::Object::findObjectsOfType<CutScene>(true)) {
+      if (found->gameObject()->name() == name) return found;
+    }
+    return nullptr;
+  };
+  for (const auto& [name, id] : names) {
+    if (id > 5) continue;
+    SCOPED_TRACE(name);
+    CutScene* found = cutScene(name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_FALSE(found->gameObject()->activeSelf());
+    ASSERT_NE(found->playableDirector(), nullptr);
+    EXPECT_GT(found->playableDirector()->duration(), 0.0);
+    if (revealRows.contains(id)) {
+      EXPECT_NE(dynamic_cast<FieldObjectCutScene*>(found), nullptr);
+    }
+  }
+  EXPECT_NE(dynamic_cast<PrestigeCutScene*>(cutScene("PrestigeCutScene")), nullptr);
+  EXPECT_NE(dynamic_cast<GameCutScene*>(cutScene("EntryCutScene")), nullptr);
+
+  CameraController* camera = game->cameraController();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->mainCamera(), nullptr);
+  EXPECT_NE(camera->brain(), nullptr);
+  EXPECT_NE(camera->focusCamera(), nullptr);
+  EXPECT_FALSE(camera->defaultVcam()->gameObject()->activeInHierarchy());
+  ASSERT_NE(game->viewPointSystem(), nullptr);
+  EXPECT_NE(game->viewPointSystem()->viewPoints().find(1), nullptr);
+  EXPECT_FALSE(engine::Object::findObjectsOfType<Cloud>().empty());
+  EXPECT_EQ(engine::Object::findObjectsOfType<Baller>().size(), 2u);
+  EXPECT_FALSE(engine::Object::findObjectsOfType<Rotater>().empty());
+
+  std::shared_ptr<const engine::Template> cartoon = engine::Templates::find(FieldTemplates::CartoonCutScenePath);
+  ASSERT_NE(cartoon, nullptr);
+  engine::GameObject* copy = cartoon->instantiate();
+  auto* cartoonScene = copy->getComponent<CartoonCutScene>();
+  ASSERT_NE(cartoonScene, nullptr);
+  EXPECT_EQ(copy->name(), "CartoonCutScene");
+  EXPECT_FALSE(copy->activeSelf());
+  EXPECT_NE(cartoonScene->objSkipButton(), nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/data/services/GameManager.h"
 #include "game/field/camera/CameraController.h"
 #include "game/field/customers/AdGoldRewardSystem.h"
+#include "game/field/cutscenes/GameCutSceneManager.h"
 #include "game/field/overlays/UIFieldDock.h"
 #include "game/data/events/FieldEventArgs.h"
 #include "game/data/events/RecordEvents.h"
@@ -54,6 +55,12 @@ class CoreGameTest : public FieldTest {
     CoreGame& game = harbourWithSystems(withLoadData);
     game.initialize();
     return game;
+  }
+
+  // Plays the entry cut scene to its end (its done callback runs the pop-up sequence).
+  void endEntryCutScene() {
+    for (int frame = 0; frame < 10 * 32 && GameCutSceneManager::isAnyPlaying(); ++frame) step();
+    ASSERT_FALSE(GameCutSceneManager::isAnyPlaying()) << "the entry cut scene ends";
   }
 
   // A stall bought and activated, and the app away for longer than the offline minimum.
@@ -251,6 +258,7 @@ struct ResumeCase {
   bool secondWindow;
   bool mainWindowOpen;
   bool tutorialRunning;
+  bool cutScenePlays;
   bool runs;
 };
 
@@ -261,6 +269,7 @@ TEST_P(ResumeTest, ThePopUpSequenceRestartsOnlyWhenNothingElseIsOnScreen) {
   completeFirstTutorial();
   db<AttendanceDB>().updateNextAttendance();
   CoreGame& game = startWithSystems();
+  if (!c.cutScenePlays) endEntryCutScene();
   if (c.secondWindow) recorder.openWindow("UIShopWindow");
   if (!c.mainWindowOpen) recorder.closeWindow(FieldScreens::MainWindow);
   recorder.tutorialRunning = c.tutorialRunning;
@@ -270,11 +279,12 @@ TEST_P(ResumeTest, ThePopUpSequenceRestartsOnlyWhenNothingElseIsOnScreen) {
 }
 
 const ResumeCase kResumes[] = {
-    {"BackOnTheMainScreen", false, false, true, false, true},
-    {"GoingAway", true, false, true, false, false},
-    {"ASecondWindowIsOpen", false, true, true, false, false},
-    {"NoMainWindow", false, false, false, false, false},
-    {"ATutorialRuns", false, false, true, true, false},
+    {"BackOnTheMainScreen", false, false, true, false, false, true},
+    {"GoingAway", true, false, true, false, false, false},
+    {"ASecondWindowIsOpen", false, true, true, false, false, false},
+    {"NoMainWindow", false, false, false, false, false, false},
+    {"ATutorialRuns", false, false, true, true, false, false},
+    {"TheEntryCutScenePlays", false, false, true, false, true, false},
 };
 INSTANTIATE_TEST_SUITE_P(CoreGame, ResumeTest, ::testing::ValuesIn(kResumes),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -283,6 +293,7 @@ TEST_F(CoreGameTest, PauseSchedulesTheNotificationsInOrderAndResumeCancelsThemFi
   completeFirstTutorial();
   db<AttendanceDB>().updateNextAttendance();
   CoreGame& game = startWithSystems();
+  endEntryCutScene();
   recorder.calls.clear();
   events.clear();
   game.onApplicationPause(true);
