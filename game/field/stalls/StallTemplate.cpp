@@ -7,11 +7,11 @@
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/BoxCollider.h"
-#include "engine/motion/Mesh.h"
 #include "engine/motion/MeshFilter.h"
 #include "engine/motion/MeshRenderer.h"
 #include "engine/objects/GameObject.h"
 #include "game/field/customers/Waypoint.h"
+#include "game/field/decorations/ShadowMesh.h"
 #include "game/field/decorations/ShadowMeshCombiner.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldLayout.h"
@@ -31,25 +31,13 @@ std::shared_ptr<engine::RuntimeAnimatorController> stallController() {
   return controller;
 }
 
-// A box of that size standing on its object's point.
-std::shared_ptr<engine::Mesh> boxMesh(std::string_view name, engine::Vector3 size) {
-  auto mesh = std::make_shared<engine::Mesh>(std::string(name));
-  const float x = size.x / 2.0f;
-  const float z = size.z / 2.0f;
-  std::vector<engine::Vector3> corners;
-  for (float y : {0.0f, size.y}) {
-    for (float cx : {-x, x}) {
-      for (float cz : {-z, z}) corners.push_back({cx, y, cz});
-    }
-  }
-  mesh->setVertices(std::move(corners));
-  return mesh;
-}
-
-void part(engine::GameObject& parent, std::string_view name, engine::Vector3 at, engine::Vector3 size) {
+// A part of the stall's view at a local position: a box mesh centred on it.
+engine::GameObject& part(engine::GameObject& parent, std::string_view name, engine::Vector3 at,
+                         engine::Vector3 size) {
   engine::GameObject& object = FieldTemplates::child(parent, name, at);
-  object.addComponent<engine::MeshFilter>()->setSharedMesh(boxMesh(name, size));
+  object.addComponent<engine::MeshFilter>()->setSharedMesh(FieldTemplates::boxMesh(size));
   object.addComponent<engine::MeshRenderer>();
+  return object;
 }
 
 }  // namespace
@@ -72,9 +60,18 @@ void FieldTemplates::buildStalls(CoreGame& game) {
     engine::GameObject& viewObject = child(site, "StallModel", {0.0f, 0.0f, 0.0f});
     auto* animator = viewObject.addComponent<engine::Animator>();
     animator->setRuntimeAnimatorController(stallController());
+    constexpr engine::Vector3 boothAt{0.0f, 1.25f, 0.0f};
+    constexpr engine::Vector3 boothSize{3.5f, 2.5f, 3.0f};
     engine::GameObject& parts = child(viewObject, "Parts", {0.0f, 0.0f, 0.0f});
-    part(parts, "Booth", {0.0f, 0.0f, 0.0f}, {3.5f, 2.5f, 3.0f});
-    child(viewObject, "ShadowCombiner", {0.0f, 0.0f, 0.0f}).addComponent<ShadowMeshCombiner>();
+    part(parts, "Booth", boothAt, boothSize);
+    // The booth's shadow: merged by the stall once the view stands still (after its reveal).
+    engine::GameObject& shadows = child(viewObject, "Shadows", {0.0f, 0.0f, 0.0f});
+    auto* combiner = shadows.addComponent<ShadowMeshCombiner>();
+    combiner->setAutoCombined(false);
+    combiner->setRoot(viewObject.transform());
+    engine::GameObject& shadow = part(shadows, "BoothShadow", boothAt, boothSize);
+    shadow.getComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::ShadowsOnly;
+    combiner->registerMesh(shadow.addComponent<ShadowMesh>());
     auto* view = viewObject.addComponent<StallModel>();
     view->setAnimator(animator);
     view->setStaticBatchingRoot(&parts);

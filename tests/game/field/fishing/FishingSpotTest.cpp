@@ -26,6 +26,8 @@
 #include "game/data/records/field/FishingSpotDB.h"
 #include "game/data/records/player/ManagerDB.h"
 #include "game/data/services/GameSceneManager.h"
+#include "game/field/cutscenes/CutScene.h"
+#include "game/field/cutscenes/GameCutSceneManager.h"
 #include "game/field/fishing/ShipModel.h"
 #include "game/field/models/AnglerModel.h"
 #include "game/field/models/CharacterModel.h"
@@ -385,6 +387,29 @@ TEST_F(FishingSpotTest, ABuildShowsItsRemainingTimeThenTheBuildCompleteButton) {
   EXPECT_EQ(spot().uiSpot()->worldTarget(), spot().objSign()->transform());
   EXPECT_EQ(recorder.callsStartingWith("runTutorial(301"), std::vector<std::string>{"runTutorial(301)"});
   EXPECT_FALSE(spot().activated()) << "the player's tap activates it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FishingSpotTest, TheRevealAnimatesTheBuoyAndRunsTutorial401WhenItEnds) {
+  db<FishingSpotDB>().add(kSpot);
+  CoreGame& game = startHarbour();
+  GameCutSceneManager* cutScenes = GameCutSceneManager::instance();
+  ASSERT_GE(stepUntil([&] { return !cutScenes->isPlaying(); }, 30.0f), 0.0f) << "the entry cut scene ends";
+  recorder.calls.clear();
+
+  game.activateSpot(kSpot, true);
+  ASSERT_TRUE(cutScenes->isPlaying());
+  ASSERT_NE(cutScenes->curCutScene(), nullptr);
+  EXPECT_EQ(cutScenes->curCutScene()->gameObject()->name(), "FishingSpotCutScene");
+  EXPECT_TRUE(spot().buoyModel()->animator()->enabled()) << "the reveal plays the buoy";
+  EXPECT_TRUE(recorder.callsStartingWith("runTutorial(401").empty());
+
+  ASSERT_GE(stepUntil([&] { return !cutScenes->isPlaying(); }, 30.0f), 0.0f);
+  EXPECT_EQ(recorder.callsStartingWith("runTutorial(401"), std::vector<std::string>{"runTutorial(401)"});
+  EXPECT_FALSE(spot().buoyModel()->animator()->enabled()) << "switched off at the end of its clip or the reveal";
 }
 
 }  // namespace

@@ -24,7 +24,11 @@
 #include "game/data/records/field/FishingSpotDB.h"
 #include "game/data/records/field/StallDB.h"
 #include "game/data/records/player/ManagerDB.h"
+#include "game/data/records/player/UserDB.h"
 #include "game/field/customers/Customer.h"
+#include "game/field/cutscenes/CutScene.h"
+#include "game/field/cutscenes/GameCutSceneManager.h"
+#include "game/field/decorations/ShadowMeshCombiner.h"
 #include "game/field/overlays/UIFieldBuildComplete.h"
 #include "game/field/overlays/UIFieldProcess.h"
 #include "game/field/overlays/UIFieldStall.h"
@@ -380,6 +384,60 @@ TEST_F(StallTest, APrestigeResetThenARefreshOfEveryContentRunsCleanAndLeavesAllU
   EXPECT_EQ(game.getTotalProfitPerMinute(), 0);
   EXPECT_EQ(play().gold(), 100) << "the sale never finished; gold is the field's default";
   EXPECT_TRUE(db<StallDB>().datas().empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct RevealCase {
+  const char* name;
+  int stallId;
+  bool reviewShown;  // the user record says the review prompt was shown
+  bool opens;
+};
+
+class StallRevealTest : public StallTest, public ::testing::WithParamInterface<RevealCase> {};
+
+TEST_P(StallRevealTest, AfterTheRevealTheShadowMergesTutorial801RunsAndStall2AsksForAReviewOnce) {
+  const RevealCase& c = GetParam();
+  buyStall(c.stallId).activated = false;
+  db<UserDB>().setIsShowedReview(c.reviewShown);
+  CoreGame& game = startHarbour();
+  GameCutSceneManager* cutScenes = GameCutSceneManager::instance();
+  ASSERT_GE(stepUntil([&] { return !cutScenes->isPlaying(); }, 30.0f), 0.0f) << "the entry cut scene ends";
+  recorder.calls.clear();
+  ShadowMeshCombiner* combiner = stall(c.stallId).stallModel()->combiner();
+  ASSERT_NE(combiner, nullptr);
+
+  game.activateStall(c.stallId, true);
+  ASSERT_TRUE(cutScenes->isPlaying());
+  EXPECT_EQ(cutScenes->curCutScene()->gameObject()->name(), "StallCutScene");
+  EXPECT_EQ(combiner->combinedMesh(), nullptr) << "not while the view is animated";
+
+  ASSERT_GE(stepUntil([&] { return !cutScenes->isPlaying(); }, 30.0f), 0.0f);
+  EXPECT_NE(combiner->combinedMesh(), nullptr);
+  EXPECT_EQ(recorder.callsStartingWith("runTutorial(801"), std::vector<std::string>{"runTutorial(801)"});
+  EXPECT_EQ(recorder.existWindow("UIReviewWindow"), c.opens);
+}
+
+const RevealCase kReveals[] = {
+    {"Stall2AsksOnce", 2, false, true},
+    {"Stall2AfterThePrompt", 2, true, false},
+    {"AnotherStall", 3, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Stalls, StallRevealTest, ::testing::ValuesIn(kReveals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StallTest, WithoutItsRevealTheStallMergesItsShadowAtOnceAndDisposeClearsIt) {
+  buyStall(2);
+  startHarbour();
+  ShadowMeshCombiner* combiner = stall(2).stallModel()->combiner();
+  ASSERT_NE(combiner, nullptr);
+  EXPECT_NE(combiner->combinedMesh(), nullptr);
+  EXPECT_FALSE(recorder.existWindow("UIReviewWindow")) << "only a reveal asks";
+  stall(2).Dispose();
+  EXPECT_EQ(combiner->combinedMesh(), nullptr);
 }
 
 }  // namespace
