@@ -7,7 +7,9 @@ namespace engine {
 class GameObject;
 class Mesh;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
+struct Color;
 struct Vector2;
 struct Vector3;
 }  // namespace engine
@@ -30,6 +32,8 @@ class FieldTemplates {
   static void registerOverlays();
   static void registerTextEffects();
   static void registerPrestigeScenery();
+  static void registerShipTemplate();
+  static void registerTransporterTemplate();
   static void registerCustomerTemplate();
   static void registerAdCustomerTemplate();
   static void registerFieldScene();
@@ -49,6 +53,12 @@ class FieldTemplates {
   // Clouds, the volleyball players and the turning scenery.
   static void buildScenery();
 
+  // The field scene's contents of each kind (FieldLayout says where), added to the root's
+  // maps; defined beside their classes.
+  static void buildFishingSpots(CoreGame& game);
+  static void buildDeliveries(CoreGame& game);
+  static void buildStalls(CoreGame& game);
+
   // The field scene's traffic (roads, the entrance, the spawners, the ad car and the ad gold
   // offer), handed to the root; its market lane passes the waypoints of the root's stalls.
   static void buildTraffic(CoreGame& game);
@@ -60,6 +70,9 @@ class FieldTemplates {
   static engine::RectTransform& uiChild(engine::GameObject& parent, std::string_view name, engine::Vector2 size);
   // Makes the object a UI object of that size.
   static engine::RectTransform& makeRect(engine::GameObject& object, engine::Vector2 size);
+  // A plain marker in the world: a sprite renderer of that colour, which the screen draws as
+  // a disc with the object's name while there is no art.
+  static engine::SpriteRenderer& marker(engine::GameObject& object, engine::Color color);
   // A box of that size centred on its object's origin (its eight corners), for the meshes of
   // models and their shadow sources.
   static std::shared_ptr<engine::Mesh> boxMesh(engine::Vector3 size);
