@@ -110,8 +110,8 @@ TEST_F(CustomerTest, APathEndsInABuyAtItsActivatedStallAndParksAnywhereElse) {
   };
   const Case cases[] = {
       {"AtItsStall", true, true, State::Buy, static_cast<int>(Stall::eState::Sell)},
-      {"AtAStallNoLongerActivated", true, false, State::None, -1},
-      {"WithoutAStall", false, true, State::None, -1},
+      {"AtAStallNoLongerActivated", true, false, State::None, static_cast<int>(Stall::eState::Empty)},
+      {"WithoutAStall", false, true, State::None, static_cast<int>(Stall::eState::Empty)},
   };
   int id = 301;
   for (const Case& c : cases) {

@@ -223,8 +223,9 @@ TEST_F(EntranceTest, AParkedHeadWithoutATicketIsSentOnOnceNoStallIsActivated) {
   EXPECT_EQ(headingFor(head), "exit");
 }
 
-TEST_F(EntranceTest, ACarDrivingOnTheRoadTakesTheTicketInTheVolumeAndParksAtTheEntrancePoint) {
-  stall(301, stops[0], 5);
+TEST_F(EntranceTest, ACarDrivingOnTheRoadTakesTheTicketInTheVolumeParksAndDrivesOnToItsStall) {
+  Stall* busy = stall(301, stops[0], 50);
+  entrance->Dispose();  // no stall is free yet
   Customer* customer = visitor();
   customer->setState(State::Move, {spawn, exit});
   for (int frame = 0; frame < 32 * 15 && !customer->hasTicket(); ++frame) step();
@@ -233,6 +234,14 @@ TEST_F(EntranceTest, ACarDrivingOnTheRoadTakesTheTicketInTheVolumeAndParksAtTheE
   for (int frame = 0; frame < 32 * 5 && customer->curState() != state(State::None); ++frame) step();
   EXPECT_EQ(customer->curState(), state(State::None));
   EXPECT_LT((customer->transform()->position() - entrancePoint->position()).magnitude(), 0.06f);
+
+  pushEmpty(busy);
+  step();
+  EXPECT_EQ(customer->visitStall(), busy);
+  for (int frame = 0; frame < 32 * 10 && customer->curState() != state(State::Buy); ++frame) step();
+  EXPECT_EQ(customer->curState(), state(State::Buy));
+  EXPECT_EQ(busy->curState(), static_cast<int>(Stall::eState::Sell));
+  EXPECT_LT((customer->transform()->position() - stops[0]->position()).magnitude(), 0.06f);
 }
 
 // The prestige reset disposes the stalls and the entrance while a ticket holder is parked;

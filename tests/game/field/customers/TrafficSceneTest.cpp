@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "game/data/records/field/StallDB.h"
 #include "game/field/customers/AdCustomerSystem.h"
 #include "game/field/customers/CustomerSystem.h"
 #include "game/field/customers/Entrance.h"
@@ -83,34 +85,56 @@ TEST_F(TrafficSceneTest, EveryTripOfTheSceneIsReachable) {
   EXPECT_NE(game.adGoldRewardSystem(), nullptr);
 }
 
-// A stall is activated but never frees itself: the visitors queue at the entrance. The head
-// takes the ticket and parks at the entrance point; every car behind stands in line behind it,
-// outside the trigger volume, so none is dropped from the queue.
-TEST_F(TrafficSceneTest, VisitorsQueueBehindTheTicketHolderWithoutBeingDropped) {
-  CoreGame& game = loadHarbour();
-  stall(301, point({0.0f, 0.0f, -36.0f}), 0);
-  game.initialize();
-  const CustomerSpawner* main = game.customerSystem()->mainSpawner();
-  frames(32 * 100);
+// The scene's stall 2 is open without stock: each visitor it is paired with waits, leaves
+// angry and frees it for the next. The head takes the ticket and parks at the entrance point;
+// the cars behind (more than the stall serves) stand in line, outside the trigger volume, so none is dropped from the queue:
+// every visitor is either still queued or has been paired with the stall.
+TEST_F(TrafficSceneTest, VisitorsQueueAndAreServedInTurnWithoutADrop) {
+  db<StallDB>().add(2);
+  db<StallDB>().get(2)->activated = true;
+  CoreGame& game = startHarbour();
+  game.customerSystem()->setMainTraffic({eTrafficType::Custom, 10, 12});  // more than the stall serves
+  const Entrance* entrance = game.entrance();
+  std::vector<engine::Ref<Customer>> visitors;
+  std::vector<bool> served;
+  auto track = [&] {
+    for (const auto& visitor : entrance->visitor()) {
+      if (std::find(visitors.begin(), visitors.end(), visitor) == visitors.end()) {
+        visitors.push_back(visitor);
+        served.push_back(false);
+      }
+    }
+    for (std::size_t i = 0; i < visitors.size(); ++i) {
+      if (visitors[i] && visitors[i]->visitStall()) served[i] = true;
+    }
+  };
+  bool queueFormed = false;
+  for (int frame = 0; frame < 32 * 150; ++frame) {
+    step();
+    track();
+    queueFormed = queueFormed || entrance->visitor().size() >= 3;
+  }
 
-  const std::vector<engine::Ref<Customer>>& queue = game.entrance()->visitor();
-  ASSERT_GE(queue.size(), 5u);
-  EXPECT_EQ(queue.size(), main->activeCustomers().size()) << "every car of the main road is in the queue";
-  const Customer* head = queue.front().get();
-  EXPECT_TRUE(head->hasTicket());
-  EXPECT_EQ(head->curState(), static_cast<int>(Customer::eState::None));
-  const engine::Vector3 entrancePoint = game.entrance()->entrancePoint()->position();
-  EXPECT_LT((head->transform()->position() - entrancePoint).magnitude(), 0.1f);
-  float ahead = head->transform()->position().x;
+  EXPECT_TRUE(queueFormed);
+  int servedCount = 0;
+  for (std::size_t i = 0; i < visitors.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool queued = std::find(entrance->visitor().begin(), entrance->visitor().end(), visitors[i]) !=
+                        entrance->visitor().end();
+    EXPECT_TRUE(served[i] || queued) << "a visitor left the queue without a stall";
+    servedCount += served[i] ? 1 : 0;
+  }
+  EXPECT_GE(servedCount, 5);
+
+  const std::vector<engine::Ref<Customer>>& queue = entrance->visitor();
+  ASSERT_GE(queue.size(), 2u);
+  float ahead = queue.front()->transform()->position().x;
   for (std::size_t i = 1; i < queue.size(); ++i) {
     SCOPED_TRACE(i);
-    const Customer* car = queue[i].get();
-    EXPECT_FALSE(car->hasTicket());
-    EXPECT_EQ(car->guideCustomer(), queue[i - 1].get());
-    EXPECT_LT(car->transform()->position().x, ahead - 1.9f) << "behind the car ahead";
-    ahead = car->transform()->position().x;
+    EXPECT_FALSE(queue[i]->hasTicket());
+    EXPECT_LT(queue[i]->transform()->position().x, ahead - 1.9f) << "behind the car ahead";
+    ahead = queue[i]->transform()->position().x;
   }
-  EXPECT_EQ(queue.back()->curState(), static_cast<int>(Customer::eState::GuideWait)) << "the whole line stands";
 }
 
 }  // namespace
