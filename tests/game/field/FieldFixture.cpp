@@ -12,6 +12,7 @@
 #include "engine/base/Base64.h"
 #include "engine/base/FailIf.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/TamperResistantClock.h"
 #include "engine/ui/Camera.h"
@@ -427,6 +428,7 @@ void FieldTest::SetUp() {
   engine::clearReportedFailures();
   MissingRowLog::clear();
   Tamlib::SystemRandom::setSeed(1);
+  engine::Random::initState(1);
   engine::DataFolder::setPath(m_dataDir.path());
   engine::DateTime::setTestLocalOffset(engine::TimeSpan(9, 0, 0));
   engine::TamperResistantClock::setSource(&m_clock);

@@ -47,8 +47,8 @@ class CoreGame;
 // Each test starts from a fresh engine (RuntimeScope), a fresh temporary data folder with
 // fresh records (a random record key; loadOrCreate, so nothing is on disk until a record
 // saves itself), the tamper-resistant clock pinned at 2024-03-10 12:00 local time (advance
-// it with advanceClock), the shared random source seeded with 1, the field's templates
-// registered and every pool of the data set created. A 1080x1920 screen, a root canvas, a
+// it with advanceClock), the shared random sources (the game's and the engine's) seeded with
+// 1, the field's templates registered and every pool of the data set created. A 1080x1920 screen, a root canvas, a
 // field canvas and a view-point canvas, and an orthographic main camera at the origin
 // looking along +z (half height 5, so a point at (x, y) lies at the viewport point
 // (0.5 + x / 5.625, 0.5 + y / 10)).
