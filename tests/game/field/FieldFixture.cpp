@@ -181,6 +181,26 @@ void addChainRows(const std::filesystem::path& tables) {
   std::ofstream(tables / "BoosterTable.json") << boosters.dump();
 }
 
+// Stalls 4 and 5 of the field scene selling fish 3 (price 1) with sale volumes of 5 and 4, and
+// 1 and 2 customers a minute: prices of 5 and 4 at a main traffic of 3 a minute.
+void addTrafficRows(const std::filesystem::path& tables) {
+  using engine::json::Value;
+  auto stall = [](int id, int customers) {
+    return Value{{"id", id}, {"nameId", 3400 + id}, {"prevId", 0}, {"nextId", 0}, {"fieldId", 1},
+                 {"deliveryId", id}, {"fishId", 3}, {"startLevelsId", 1}, {"slotDefaultCount", 3},
+                 {"cost", "30"}, {"buildCoolTime", 10.0}, {"buildReduceTime", 5.0}, {"buildSkipCost", 1},
+                 {"adsSystemId", 5}, {"addCustomerPerMinute", customers}, {"iconName", "Stall_01"},
+                 {"animationName", ""}};
+  };
+  auto curve = [](int id, int stallId, const char* category, const char* volume) {
+    return Value{{"id", id}, {"stallId", stallId}, {"category", category}, {"minLevel", 1},
+                 {"maxLevel", 0},  {"riseRate", 0.0},   {"upgradeVolume", volume}};
+  };
+  appendRows(tables / "StallTable.json", {stall(4, 1), stall(5, 2)});
+  appendRows(tables / "StallUpgradeTable.json", {curve(106, 4, "Cost", "10"), curve(107, 4, "Volume", "5"),
+                                                 curve(108, 5, "Cost", "10"), curve(109, 5, "Volume", "4")});
+}
+
 // The fixture tables and settings, with the shipped field pools in place of the fixture's.
 std::filesystem::path makeAssets() {
   static testing_support::TempDir assets;
@@ -197,6 +217,7 @@ std::filesystem::path makeAssets() {
   std::ofstream(decoLevels) << levels.dump();
 
   addChainRows(assets.path() / "Table");
+  addTrafficRows(assets.path() / "Table");
 
   // The ad car's cool time and stop of 30 s, and a Car booster of 7.8 cars a minute (7 once
   // truncated).

@@ -39,7 +39,7 @@ class CoreGame;
 // "EntryCutScene", "DecoCutScene", "StallCutScene" and "FishingSpotCutScene"; the shipped
 // settings' shadow material), and the production chain's rows under the ids of the field
 // scene's contents (spot 1, stalls and deliveries 2 and 3; see addChainRows in
-// FieldFixture.cpp), with the shipped pool lists in place of the fixture's: the ObjectPool
+// FieldFixture.cpp) and the scene's stalls 4 and 5 priced 5 and 4 (addTrafficRows), with the shipped pool lists in place of the fixture's: the ObjectPool
 // table's field overlays and text effects, and a few models of
 // the PoolSettings asset (Angler_01 to 03, Car_01 to 04, Cart_01, CourierCat_01, Manager_01,
 // Ship_01). Copied once into a temporary assets folder, which stays the assets root.

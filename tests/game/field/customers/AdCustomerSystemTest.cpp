@@ -9,6 +9,8 @@
 #include "game/data/events/EventKeys.h"
 #include "game/data/events/FieldEventArgs.h"
 #include "game/data/kinds/NameConstants.h"
+#include "game/data/records/field/StallDB.h"
+#include "game/field/customers/CustomerSystem.h"
 #include "game/field/customers/AdCustomer.h"
 #include "game/field/overlays/UIFieldAdCustomer.h"
 #include "game/field/root/CoreGame.h"
@@ -142,6 +144,29 @@ TEST_F(AdCustomerSystemTest, DisposingRemovesTheCarAndStopsTheCoolTime) {
   ads->startSchedule();
   advanceReal(30.1f);
   EXPECT_NE(ads->activeCustomer(), nullptr);
+}
+
+// The scene's stalls 4 and 5 (prices 5 and 4, 3 customers a minute): a profit of 13 a minute.
+TEST_F(AdCustomerSystemTest, TheCarsRewardIsFixedWhenItIsMade) {
+  for (int id : {4, 5}) {
+    db<StallDB>().add(id);
+    db<StallDB>().get(id)->activated = true;
+  }
+  CoreGame& game = harbour();
+  game.initialize();
+  ASSERT_EQ(game.getTotalProfitPerMinute(), 13);
+  ASSERT_TRUE(runUntil([&] { return ads->activeCustomer() != nullptr; }, 31.0f));
+  const UIFieldAdCustomer* bubble = ads->activeCustomer()->fieldUI();
+  ASSERT_NE(bubble, nullptr);
+  const eReward type = bubble->type();
+  const BigInteger reward = type == eReward::Gold ? BigInteger(13 * 3) : BigInteger(5);
+  EXPECT_EQ(bubble->reward(), reward);
+
+  game.customerSystem()->setMainTraffic({eTrafficType::Custom, 10, 6});
+  ASSERT_EQ(game.getTotalProfitPerMinute(), 27);
+  frames(32);
+  EXPECT_EQ(bubble->type(), type);
+  EXPECT_EQ(bubble->reward(), reward) << "a later rise of the profit changes nothing";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/runtime/Time.h"
+#include "game/data/records/field/StallDB.h"
+#include "game/field/customers/CustomerSystem.h"
 #include "game/field/root/CoreGame.h"
 #include "tests/game/field/customers/TrafficFixture.h"
 
@@ -89,6 +91,23 @@ TEST_F(AdGoldRewardSystemTest, DisposingStopsTheWaitAndTheOffer) {
   advanceReal(200.0f);
   EXPECT_FALSE(offer->isReady());
   EXPECT_TRUE(events.lines().empty()) << "the icon is the caller's";
+}
+
+// The scene's stalls 4 and 5 (prices 5 and 4, 3 customers a minute): a profit of 13 a minute.
+TEST_F(AdGoldRewardSystemTest, TheOffersRewardIsFixedWhenItOpens) {
+  for (int id : {4, 5}) {
+    db<StallDB>().add(id);
+    db<StallDB>().get(id)->activated = true;
+  }
+  CoreGame& game = harbour();
+  game.initialize();
+  advanceReal(30.1f);
+  ASSERT_TRUE(offer->isReady());
+  EXPECT_EQ(offer->reward(), 13 * 5) << "the profit per minute times Config AdRewardGoldRate";
+  game.customerSystem()->setMainTraffic({eTrafficType::Custom, 10, 6});
+  ASSERT_EQ(game.getTotalProfitPerMinute(), 27);
+  frames(32);
+  EXPECT_EQ(offer->reward(), 13 * 5);
 }
 
 }  // namespace

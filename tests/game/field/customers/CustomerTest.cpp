@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "framework/data/GamePoolManager.h"
 #include "game/data/kinds/NameConstants.h"
+#include "game/data/records/field/StallDB.h"
 #include "game/field/models/CarModel.h"
 #include "game/field/overlays/UIFieldEmoji.h"
 #include "game/field/stalls/Stall.h"
@@ -82,6 +83,28 @@ TEST_F(CustomerTest, AtAStallWithoutStockItGetsUpsetAfterTwoSecondsAndLeavesAngr
   EXPECT_EQ(poppedFrom(ePool::UIFieldEmojiUpset), 0) << "the upset bubble closed and went back";
 
   ASSERT_TRUE(runUntil([&] { return despawns == 1; }, 10.0f)) << "it drives off to the exit";
+}
+
+TEST_F(CustomerTest, StockArrivingWithinItsPatienceMakesAWaitingCustomerABuyer) {
+  Stall* empty = stall(301, middle, 0);
+  Customer* customer = car(start, end);
+  customer->setVisitStall(empty);
+  empty->setVisitCustomer(customer);
+  customer->setState(State::Move, {start, middle});
+  ASSERT_TRUE(runUntil([&] { return customer->curState() == state(State::Wait); }, 10.0f))
+      << "it arrives, the stall has no stock";
+  EXPECT_EQ(empty->curState(), static_cast<int>(Stall::eState::Wait));
+  frames(96);  // 3 s: upset already
+  ASSERT_NE(customer->uiEmoji(), nullptr);
+
+  db<StallDB>().get(301)->increaseAmount(50);
+  step();
+  EXPECT_EQ(customer->curState(), state(State::Buy));
+  EXPECT_EQ(empty->curState(), static_cast<int>(Stall::eState::Sell));
+  ASSERT_TRUE(runUntil([&] { return customer->curState() == state(State::Move); }, 10.0f));
+  ASSERT_NE(customer->uiEmoji(), nullptr);
+  EXPECT_EQ(customer->uiEmoji()->poolName(), ePool::UIFieldEmojiHappy) << "it bought and never got angry";
+  EXPECT_EQ(poppedFrom(ePool::UIFieldEmojiAngry), 0);
 }
 
 TEST_F(CustomerTest, AWaitingCustomerOfAStallNoLongerActivatedLeavesWithNoEmotion) {
