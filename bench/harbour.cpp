@@ -3,8 +3,8 @@
 // traffic at the stalls' rate and the passing traffic Light. After a warm-up, ten simulated
 // minutes of 1/60 s frames: the mean and 99th-percentile frame time, and the heap allocations
 // (operator new and GMP) per frame, over all frames and over the steady ones: frames in which
-// no car came or went, no pooled view was taken or given back, no sale was paid and no
-// fish moved (which is when ships and carts start a leg) and no customer began a leg. The
+// no car came or went, no pooled view was taken or given back, no sale was paid, no fish
+// moved and no car, ship, cart or angler began a leg or changed its state. The
 // baseline is the same harbour with its traffic stopped.
 
 #include <benchmark/benchmark.h>
@@ -63,6 +63,11 @@
 #include "game/field/customers/Customer.h"
 #include "game/field/customers/CustomerSpawner.h"
 #include "game/field/customers/CustomerSystem.h"
+#include "game/field/delivery/Delivery.h"
+#include "game/field/delivery/Transporter.h"
+#include "game/field/fishing/FishingSpot.h"
+#include "game/field/fishing/Ship.h"
+#include "game/field/models/AnglerModel.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldTemplates.h"
 
@@ -268,6 +273,19 @@ class LateHarbour {
     if (const AdCustomer* ad = m_game->adCustomerSystem()->activeCustomer()) {
       ++now.cars;
       now.legs += ad->path().version() * 8 + static_cast<std::uint64_t>(ad->curState() + 1);
+    }
+    for (const auto& [id, spot] : m_game->spots()) {
+      if (const Ship* ship = spot ? spot->ship() : nullptr) {
+        now.legs += ship->path().version() * 8 + static_cast<std::uint64_t>(ship->curState() + 1);
+        for (const auto& angler : ship->anglerModels()) {
+          if (angler) now.legs += static_cast<std::uint64_t>(angler->curState() + 1) << 20;
+        }
+      }
+    }
+    for (const auto& [id, delivery] : m_game->deliveries()) {
+      if (const Transporter* cart = delivery ? delivery->transporter() : nullptr) {
+        now.legs += delivery->path().version() * 8 + static_cast<std::uint64_t>(cart->curState() + 1);
+      }
     }
     const auto* pools = Tamlib::GamePoolManager::instance();
     for (const std::string& pool : m_pools) {
