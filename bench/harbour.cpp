@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <gmp.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -22,7 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/GmpAllocations.h"
 #include "bench/support/ShippedTables.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Resources.h"
@@ -75,35 +73,11 @@ namespace {
 
 using bench::forEachRow;
 using bench::randomBase64;
+using bench::walk;
 
-// GMP's allocations, counted beside operator new's.
-std::uint64_t gmpAllocations = 0;
-
-void* countedAlloc(std::size_t size) {
-  ++gmpAllocations;
-  return std::malloc(size);
-}
-void* countedRealloc(void* block, std::size_t, std::size_t size) {
-  ++gmpAllocations;
-  return std::realloc(block, size);
-}
-void countedFree(void* block, std::size_t) { std::free(block); }
-
-std::uint64_t allocations() { return bench::allocationCount() + gmpAllocations; }
+std::uint64_t allocations() { return bench::allocationsWithGmp(); }
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// The row `steps` links along a chain from `start`, or the chain's last row.
-template <class Row, class Next>
-int walk(eTable table, int start, int steps, Next next) {
-  int id = start;
-  for (int i = 0; i < steps; ++i) {
-    const Row* row = GameTableManager::instance()->getRow<Row>(table, id);
-    if (!row || (row->*next)() <= 0) break;
-    id = (row->*next)();
-  }
-  return id;
-}
 
 // The field's pools of the ObjectPool table (the screens' items are built above the field).
 std::vector<PoolSettings::Pool> fieldPools() {
@@ -216,7 +190,7 @@ struct Signature {
 class LateHarbour {
  public:
   LateHarbour() {
-    mp_set_memory_functions(countedAlloc, countedRealloc, countedFree);
+    bench::countGmpAllocations();
     m_dataDir = std::filesystem::temp_directory_path() / ("harbour-bench-frame-" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dataDir);
     engine::DataFolder::setPath(m_dataDir);

@@ -32,15 +32,6 @@ class AdCustomerSystemTest : public TrafficTest {
     ads = loadHarbour().adCustomerSystem();
   }
 
-  // Runs frames until the condition holds; false when it still does not after `seconds`.
-  static bool runUntil(const std::function<bool()>& done, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 32.0f); ++frame) {
-      if (done()) return true;
-      step();
-    }
-    return done();
-  }
-
   AdCustomerSystem* ads = nullptr;
 };
 
@@ -78,7 +69,7 @@ TEST_F(AdCustomerSystemTest, ACarComesAfterTheCoolTimeWaitsAtTheStopLeavesAndThe
   ads->initialize();
   advanceReal(29.9f);
   EXPECT_EQ(ads->activeCustomer(), nullptr);
-  ASSERT_TRUE(runUntil([&] { return ads->activeCustomer() != nullptr; }, 0.2f));
+  ASSERT_GE(stepUntil([&] { return ads->activeCustomer() != nullptr; }, 0.2f), 0.0f);
   engine::Ref<AdCustomer> car = ads->activeCustomer();
   EXPECT_EQ(car->transform()->position(), car->enterWaypoint()->position());
   EXPECT_EQ(car->curState(), state(State::Move));
@@ -89,7 +80,7 @@ TEST_F(AdCustomerSystemTest, ACarComesAfterTheCoolTimeWaitsAtTheStopLeavesAndThe
   ASSERT_NE(car->model(), nullptr);
 
   ads->startSchedule();  // a car is out: nothing changes
-  ASSERT_TRUE(runUntil([&] { return car->curState() == state(State::Stop); }, 40.0f));
+  ASSERT_GE(stepUntil([&] { return car->curState() == state(State::Stop); }, 40.0f), 0.0f);
   engine::Time::setTimeScale(0.0f);  // the stop holds in real time
   advanceReal(29.9f);
   EXPECT_EQ(car->curState(), state(State::Stop));
@@ -100,7 +91,7 @@ TEST_F(AdCustomerSystemTest, ACarComesAfterTheCoolTimeWaitsAtTheStopLeavesAndThe
   EXPECT_EQ(ads->activeCustomer(), car.get()) << "no second car while one is out";
 
   engine::Time::setTimeScale(1.0f);
-  ASSERT_TRUE(runUntil([&] { return !car; }, 40.0f));
+  ASSERT_GE(stepUntil([&] { return !car; }, 40.0f), 0.0f);
   EXPECT_EQ(ads->activeCustomer(), nullptr);
   EXPECT_EQ(Tamlib::GamePoolManager::instance()->getPoolPopCount(ePool::UIFieldAdCustomer), 0);
   engine::Time::setTimeScale(0.0f);
@@ -116,7 +107,7 @@ TEST_F(AdCustomerSystemTest, AWatchedAdSendsTheCarOnAtOnceWithoutItsBubble) {
   advanceReal(30.1f);
   engine::Ref<AdCustomer> car = ads->activeCustomer();
   ASSERT_TRUE(car);
-  ASSERT_TRUE(runUntil([&] { return car->curState() == state(State::Stop); }, 40.0f));
+  ASSERT_GE(stepUntil([&] { return car->curState() == state(State::Stop); }, 40.0f), 0.0f);
   FieldEvents::raise<LeaveAdCustomerEventArgs>(eFieldEvent::LeaveAdCustomer);
   EXPECT_EQ(car->curState(), state(State::Move));
   EXPECT_TRUE(car->path().endsAt(car->exitWaypoint()->position()));
@@ -155,7 +146,7 @@ TEST_F(AdCustomerSystemTest, TheCarsRewardIsFixedWhenItIsMade) {
   CoreGame& game = harbour();
   game.initialize();
   ASSERT_EQ(game.getTotalProfitPerMinute(), 13);
-  ASSERT_TRUE(runUntil([&] { return ads->activeCustomer() != nullptr; }, 31.0f));
+  ASSERT_GE(stepUntil([&] { return ads->activeCustomer() != nullptr; }, 31.0f), 0.0f);
   const UIFieldAdCustomer* bubble = ads->activeCustomer()->fieldUI();
   ASSERT_NE(bubble, nullptr);
   const eReward type = bubble->type();

@@ -40,15 +40,6 @@ class CustomerTest : public TrafficTest {
     end = street->waypoints()[3].get();
   }
 
-  // Runs frames until the condition holds; false when it still does not after `seconds`.
-  static bool runUntil(const std::function<bool()>& done, float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 32.0f); ++frame) {
-      if (done()) return true;
-      step();
-    }
-    return done();
-  }
-
   Waypoint* start = nullptr;
   Waypoint* middle = nullptr;
   Waypoint* later = nullptr;
@@ -82,7 +73,7 @@ TEST_F(CustomerTest, AtAStallWithoutStockItGetsUpsetAfterTwoSecondsAndLeavesAngr
   frames(17);
   EXPECT_EQ(poppedFrom(ePool::UIFieldEmojiUpset), 0) << "the upset bubble closed and went back";
 
-  ASSERT_TRUE(runUntil([&] { return despawns == 1; }, 10.0f)) << "it drives off to the exit";
+  ASSERT_GE(stepUntil([&] { return despawns == 1; }, 10.0f), 0.0f) << "it drives off to the exit";
 }
 
 TEST_F(CustomerTest, StockArrivingWithinItsPatienceMakesAWaitingCustomerABuyer) {
@@ -91,7 +82,7 @@ TEST_F(CustomerTest, StockArrivingWithinItsPatienceMakesAWaitingCustomerABuyer) 
   customer->setVisitStall(empty);
   empty->setVisitCustomer(customer);
   customer->setState(State::Move, {start, middle});
-  ASSERT_TRUE(runUntil([&] { return customer->curState() == state(State::Wait); }, 10.0f))
+  ASSERT_GE(stepUntil([&] { return customer->curState() == state(State::Wait); }, 10.0f), 0.0f)
       << "it arrives, the stall has no stock";
   EXPECT_EQ(empty->curState(), static_cast<int>(Stall::eState::Wait));
   frames(96);  // 3 s: upset already
@@ -101,7 +92,7 @@ TEST_F(CustomerTest, StockArrivingWithinItsPatienceMakesAWaitingCustomerABuyer) 
   step();
   EXPECT_EQ(customer->curState(), state(State::Buy));
   EXPECT_EQ(empty->curState(), static_cast<int>(Stall::eState::Sell));
-  ASSERT_TRUE(runUntil([&] { return customer->curState() == state(State::Move); }, 10.0f));
+  ASSERT_GE(stepUntil([&] { return customer->curState() == state(State::Move); }, 10.0f), 0.0f);
   ASSERT_NE(customer->uiEmoji(), nullptr);
   EXPECT_EQ(customer->uiEmoji()->poolName(), ePool::UIFieldEmojiHappy) << "it bought and never got angry";
   EXPECT_EQ(poppedFrom(ePool::UIFieldEmojiAngry), 0);
@@ -144,7 +135,7 @@ TEST_F(CustomerTest, APathEndsInABuyAtItsActivatedStallAndParksAnywhereElse) {
     Customer* customer = car(start, end);
     if (c.paired) customer->setVisitStall(at);
     customer->setState(State::Move, {start, middle, Emotion::Happy});
-    ASSERT_TRUE(runUntil([&] { return customer->curState() != state(State::Move); }, 10.0f));
+    ASSERT_GE(stepUntil([&] { return customer->curState() != state(State::Move); }, 10.0f), 0.0f);
     EXPECT_EQ(customer->curState(), state(c.parksIn));
     EXPECT_EQ(at->curState(), c.stallState);
     EXPECT_LT((customer->transform()->position() - middle->position()).magnitude(), 0.06f);
@@ -156,10 +147,10 @@ TEST_F(CustomerTest, APathEndsInABuyAtItsActivatedStallAndParksAnywhereElse) {
 TEST_F(CustomerTest, AtTheExitTheSpawnerRemovesTheCarAtTheEndOfTheFrame) {
   CustomerSpawner* spawner = spawnerOn(road({{100.0f, 0.0f, 0.0f}, {108.0f, 0.0f, 0.0f}}));
   spawner->initialize();
-  ASSERT_TRUE(runUntil([&] { return !spawner->activeCustomers().empty(); }, 30.0f));
+  ASSERT_GE(stepUntil([&] { return !spawner->activeCustomers().empty(); }, 30.0f), 0.0f);
   engine::Ref<Customer> customer = spawner->activeCustomers().front();
   customer->showEmoji(Emotion::Happy, true);
-  ASSERT_TRUE(runUntil([&] { return spawner->activeCustomers().empty(); }, 10.0f));
+  ASSERT_GE(stepUntil([&] { return spawner->activeCustomers().empty(); }, 10.0f), 0.0f);
   EXPECT_FALSE(customer) << "destroyed by the end of the frame it arrived in";
   EXPECT_EQ(poppedFrom("Car_01"), 0) << "its car is back in its pool";
   EXPECT_EQ(poppedFrom(ePool::UIFieldEmojiHappy), 0) << "and its bubble";
@@ -217,7 +208,7 @@ TEST_F(CustomerTest, AFollowerHonksOncePerStandAndStopsHonkingWhenItMoves) {
     return count;
   };
 
-  ASSERT_TRUE(runUntil([&] { return follower->curState() == state(State::GuideWait); }, 15.0f));
+  ASSERT_GE(stepUntil([&] { return follower->curState() == state(State::GuideWait); }, 15.0f), 0.0f);
   EXPECT_EQ(horns(), 1);
   EXPECT_NEAR(follower->transform()->position().x, middle->position().x - 2.0f, 0.15f) << "at the guide's tail";
   frames(96);
@@ -225,9 +216,9 @@ TEST_F(CustomerTest, AFollowerHonksOncePerStandAndStopsHonkingWhenItMoves) {
   EXPECT_EQ(engine::AudioMiddleware::playingCount(eSound::Se_Env_Horn), 1);
 
   guide->setState(State::Move, {start, later});
-  ASSERT_TRUE(runUntil([&] { return follower->curState() == state(State::GuideMove); }, 2.0f));
+  ASSERT_GE(stepUntil([&] { return follower->curState() == state(State::GuideMove); }, 2.0f), 0.0f);
   EXPECT_EQ(engine::AudioMiddleware::playingCount(eSound::Se_Env_Horn), 0) << "the horn stops as it moves";
-  ASSERT_TRUE(runUntil([&] { return follower->curState() == state(State::GuideWait); }, 15.0f));
+  ASSERT_GE(stepUntil([&] { return follower->curState() == state(State::GuideWait); }, 15.0f), 0.0f);
   EXPECT_EQ(horns(), 2);
   EXPECT_NEAR(follower->transform()->position().x, later->position().x - 2.0f, 0.15f);
 }

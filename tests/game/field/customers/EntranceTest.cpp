@@ -228,18 +228,15 @@ TEST_F(EntranceTest, ACarDrivingOnTheRoadTakesTheTicketInTheVolumeParksAndDrives
   entrance->Dispose();  // no stall is free yet
   Customer* customer = visitor();
   customer->setState(State::Move, {spawn, exit});
-  for (int frame = 0; frame < 32 * 15 && !customer->hasTicket(); ++frame) step();
-  ASSERT_TRUE(customer->hasTicket());
+  ASSERT_GE(stepUntil([&] { return customer->hasTicket(); }, 15.0f), 0.0f);
   EXPECT_LT(customer->transform()->position().x, entrancePoint->position().x) << "before the entrance point";
-  for (int frame = 0; frame < 32 * 5 && customer->curState() != state(State::None); ++frame) step();
-  EXPECT_EQ(customer->curState(), state(State::None));
+  EXPECT_GE(stepUntil([&] { return customer->curState() == state(State::None); }, 5.0f), 0.0f);
   EXPECT_LT((customer->transform()->position() - entrancePoint->position()).magnitude(), 0.06f);
 
   pushEmpty(busy);
   step();
   EXPECT_EQ(customer->visitStall(), busy);
-  for (int frame = 0; frame < 32 * 10 && customer->curState() != state(State::Buy); ++frame) step();
-  EXPECT_EQ(customer->curState(), state(State::Buy));
+  EXPECT_GE(stepUntil([&] { return customer->curState() == state(State::Buy); }, 10.0f), 0.0f);
   EXPECT_EQ(busy->curState(), static_cast<int>(Stall::eState::Sell));
   EXPECT_LT((customer->transform()->position() - stops[0]->position()).magnitude(), 0.06f);
 }
