@@ -137,4 +137,39 @@ TEST_F(TrafficSceneTest, VisitorsQueueAndAreServedInTurnWithoutADrop) {
   }
 }
 
+// The prestige reset disposes the stalls, the entrance and the ad car while a visitor holds
+// the ticket; the entrance stays in use, and the first stall bought again is served.
+TEST_F(TrafficSceneTest, AfterThePrestigeResetTheNextStallBoughtIsServed) {
+  db<StallDB>().add(2);
+  db<StallDB>().get(2)->activated = true;
+  CoreGame& game = startHarbour();
+  game.customerSystem()->setMainTraffic({eTrafficType::Custom, 10, 12});
+  const Entrance* entrance = game.entrance();
+  auto holderParked = [&] {
+    return !entrance->visitor().empty() && entrance->visitor().front()->hasTicket() &&
+           entrance->visitor().front()->curState() == static_cast<int>(Customer::eState::None);
+  };
+  ASSERT_GE(stepUntil(holderParked, 120.0f), 0.0f) << "a holder waits at the entrance for the busy stall";
+  engine::Ref<Customer> holder = entrance->visitor().front();
+
+  game.resetForPrestige();
+  EXPECT_TRUE(entrance->canGiveTicket());
+  EXPECT_FALSE(holder->hasTicket());
+  EXPECT_EQ(game.adCustomerSystem()->activeCustomer(), nullptr);
+
+  db<StallDB>().add(3);
+  game.activateStall(3, false);
+  Stall* rebuilt = game.getStall(3);
+  std::vector<engine::Ref<Customer>> seen;
+  auto served = [&] {
+    for (const auto& visitor : entrance->visitor()) {
+      if (std::find(seen.begin(), seen.end(), visitor) == seen.end()) seen.push_back(visitor);
+    }
+    return std::any_of(seen.begin(), seen.end(), [&](const engine::Ref<Customer>& c) {
+      return c && c->visitStall() == rebuilt;
+    });
+  };
+  EXPECT_GE(stepUntil(served, 120.0f), 0.0f) << "a new visitor takes a ticket and is paired with the new stall";
+}
+
 }  // namespace
