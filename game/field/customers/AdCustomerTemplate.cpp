@@ -1,4 +1,5 @@
 #include "engine/assets/Template.h"
+#include "engine/base/Color.h"
 #include "engine/motion/Body.h"
 #include "engine/motion/PathFollower.h"
 #include "engine/motion/Steering.h"
@@ -7,7 +8,7 @@
 #include "game/field/root/FieldTemplates.h"
 
 // The ad car: a steered body (as fast as the customers' cars) and the point its reward
-// bubble floats over.
+// bubble floats over; drawn as a yellow marker.
 void FieldTemplates::registerAdCustomerTemplate() {
   engine::Templates::add("Field/AdCustomer", [](engine::GameObject& root) {
     TemplateBuild build(root);
@@ -22,5 +23,6 @@ void FieldTemplates::registerAdCustomerTemplate() {
     customer->setSteering(steering);
     customer->setFollowPath(follower);
     customer->setUiLocation(uiLocation.transform());
+    marker(root, {0.95f, 0.8f, 0.15f});
   });
 }

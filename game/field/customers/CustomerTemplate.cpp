@@ -1,4 +1,5 @@
 #include "engine/assets/Template.h"
+#include "engine/base/Color.h"
 #include "engine/motion/Body.h"
 #include "engine/motion/PathFollower.h"
 #include "engine/motion/SphereCollider.h"
@@ -9,7 +10,8 @@
 
 // The car each spawner copies: a steered body with a solid volume that the entrance's and the
 // stalls' trigger volumes see, and the point its bubble floats over. Its top speed lets it
-// stop within the slow radius of 1 at the acceleration of 10 it steers with.
+// stop within the slow radius of 1 at the acceleration of 10 it steers with. The screen draws
+// it as a blue marker.
 void FieldTemplates::registerCustomerTemplate() {
   engine::Templates::add("Field/Customer", [](engine::GameObject& root) {
     TemplateBuild build(root);
@@ -27,5 +29,6 @@ void FieldTemplates::registerCustomerTemplate() {
     customer->setSteering(steering);
     customer->setFollowPath(follower);
     customer->setUiLocation(uiLocation.transform());
+    marker(root, {0.2f, 0.45f, 0.9f});
   });
 }
