@@ -32,9 +32,6 @@ class Waypoint : public engine::MonoBehaviour {
   void setNextWayPoint(Waypoint* next) { m_nextWayPoint = next; }
   void addNewRouteWaypoint(Waypoint* branch) { m_newRouteWaypoints.emplace_back(branch); }
 
-  // Called by nothing yet: the place for what a car does when it passes.
-  virtual void onReached() {}
-
  private:
   friend class WaypointRouteManager;
 
