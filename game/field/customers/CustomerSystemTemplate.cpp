@@ -16,32 +16,37 @@
 #include "game/field/customers/Waypoint.h"
 #include "game/field/customers/WaypointRoute.h"
 #include "game/field/root/CoreGame.h"
+#include "game/field/root/FieldLayout.h"
 #include "game/field/root/FieldTemplates.h"
 #include "game/field/stalls/Stall.h"
 
 namespace {
 
-// The roads south of the market street (the ground is the XZ plane). The main road runs west
-// to east; the entrance point lies on it, and the entrance's trigger volume just before it,
-// short enough that a car standing behind a parked ticket holder stays outside. From the
-// entrance point the market lane runs east behind the stalls' waypoints and joins the main
-// road again beyond the market, so no paired or leaving customer crosses the trigger again.
-// The ad car and the passing traffic have roads of their own further south.
-constexpr float kMainRoad = -50.0f;
-constexpr float kMarketLane = -40.0f;
-constexpr float kAdRoad = -58.0f;
-constexpr engine::Vector3 kMainSpawn{-80.0f, 0.0f, kMainRoad};
-constexpr engine::Vector3 kEntranceTurn{-45.0f, 0.0f, kMainRoad};
-constexpr engine::Vector3 kEntrancePoint{-40.0f, 0.0f, kMainRoad};
-constexpr engine::Vector3 kMarketEnd{40.0f, 0.0f, kMarketLane};
-constexpr engine::Vector3 kMainRejoin{50.0f, 0.0f, kMainRoad};
-constexpr engine::Vector3 kMainExit{80.0f, 0.0f, kMainRoad};
+// The roads of the field (FieldLayout): the main road runs west to east in front of the
+// stalls' trigger volumes, between them and the carts' lane; the entrance point lies on it west
+// of the market, and the entrance's trigger volume just before it, short enough that a car
+// standing behind a parked ticket holder stays outside. From the entrance point the market
+// lane runs east on the same line past the stalls' waypoints (each a branch up the street) and
+// joins the main road again beyond the market, so no paired or leaving customer crosses the
+// trigger again. Cars come and go well off the screen's edges. The ad car's road lies between
+// the quay and the carts' lane, the passing roads behind the stalls.
+constexpr float kMainRoad = FieldLayout::Street - 3.0f;
+constexpr float kMarketLane = kMainRoad;
+constexpr float kAdRoad = FieldLayout::Quay + 4.0f;
+constexpr engine::Vector3 kMainSpawn{-55.0f, 0.0f, kMainRoad};
+constexpr engine::Vector3 kEntranceTurn{-24.0f, 0.0f, kMainRoad};
+constexpr engine::Vector3 kEntrancePoint{-19.0f, 0.0f, kMainRoad};
+constexpr engine::Vector3 kMarketEnd{17.5f, 0.0f, kMarketLane};
+constexpr engine::Vector3 kMainRejoin{22.0f, 0.0f, kMainRoad};
+constexpr engine::Vector3 kMainExit{55.0f, 0.0f, kMainRoad};
 // Its west edge 1.2 before the entrance point: a follower's centre stands 2 behind the
 // parked car (a truck's 3), its volume reaching 0.5 further.
 constexpr engine::Vector3 kEntranceTriggerSize{2.4f, 4.0f, 4.0f};
-constexpr engine::Vector3 kAdEnter{-90.0f, 0.0f, kAdRoad};
-constexpr engine::Vector3 kAdStop{0.0f, 0.0f, -55.0f};
-constexpr engine::Vector3 kAdExit{90.0f, 0.0f, kAdRoad};
+constexpr engine::Vector3 kAdEnter{-55.0f, 0.0f, kAdRoad};
+constexpr engine::Vector3 kAdStop{-20.0f, 0.0f, kAdRoad};
+constexpr engine::Vector3 kAdExit{55.0f, 0.0f, kAdRoad};
+constexpr float kWestbound = 21.0f;
+constexpr float kEastbound = 24.0f;
 constexpr std::string_view kCarModels[] = {"Model/Car/Car_01", "Model/Car/Car_02", "Model/Car/Car_03",
                                            "Model/Car/Car_04"};
 
@@ -126,8 +131,8 @@ void FieldTemplates::buildTraffic(CoreGame& game) {
   mainPoints[1]->addNewRouteWaypoint(entrancePoint);
   marketEnd->addNewRouteWaypoint(mainPoints[2].get());
 
-  WaypointRoute* westbound = route(*holder, "WestboundRoad", {{90.0f, 0.0f, -64.0f}, {-90.0f, 0.0f, -64.0f}});
-  WaypointRoute* eastbound = route(*holder, "EastboundRoad", {{-90.0f, 0.0f, -68.0f}, {90.0f, 0.0f, -68.0f}});
+  WaypointRoute* westbound = route(*holder, "WestboundRoad", {{60.0f, 0.0f, kWestbound}, {-60.0f, 0.0f, kWestbound}});
+  WaypointRoute* eastbound = route(*holder, "EastboundRoad", {{-60.0f, 0.0f, kEastbound}, {60.0f, 0.0f, kEastbound}});
   WaypointRoute* adRoad = route(*holder, "AdRoad", {kAdEnter, kAdStop, kAdExit});
 
   engine::GameObject& entranceObject = child(*holder, "Entrance", kEntrancePoint);
