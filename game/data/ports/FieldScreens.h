@@ -43,6 +43,7 @@ class FieldScreens {
   virtual void openStallWindow(int stallId, int deliveryId) { (void)stallId, (void)deliveryId; }
   virtual void openFishingSpotWindow(int fishingSpotId) { (void)fishingSpotId; }
   virtual void openBuildSkipWindow(eFieldContent type, int typeId) { (void)type, (void)typeId; }
+  virtual void openReviewWindow() {}
   virtual void openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) {
     (void)adsType, (void)reward, (void)rewardType;
   }

@@ -11,17 +11,23 @@
 template <class K, class Entry>
 using EntryMap = engine::OrderedMap<K, std::unique_ptr<Entry>>;
 
-// The entry under `key`, or null.
+// The same for a record whose entries a field object may hold on to after the record has
+// let go of them (a stall keeps its entry through the prestige reset): the map shares
+// ownership, so such an entry lives until its last holder drops it. Stored alike.
 template <class K, class Entry>
-Entry* findEntry(const EntryMap<K, Entry>& map, const K& key) {
-  const std::unique_ptr<Entry>* found = map.find(key);
+using SharedEntryMap = engine::OrderedMap<K, std::shared_ptr<Entry>>;
+
+// The entry under `key`, or null.
+template <class K, class Pointer>
+auto* findEntry(const engine::OrderedMap<K, Pointer>& map, const K& key) {
+  const Pointer* found = map.find(key);
   return found ? found->get() : nullptr;
 }
 
 // A stored null entry reads as an empty pointer; it is dropped (and logged) so that every
 // later pass over the map meets real entries only.
-template <class K, class Entry>
-void dropNullEntries(EntryMap<K, Entry>& map, std::string_view recordName) {
+template <class K, class Pointer>
+void dropNullEntries(engine::OrderedMap<K, Pointer>& map, std::string_view recordName) {
   for (std::size_t i = map.size(); i-- > 0;) {
     auto it = map.begin() + static_cast<std::ptrdiff_t>(i);
     if (!it->second) {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Color.h"
+#include "engine/motion/SpriteRenderer.h"
 #include "engine/motion/Mesh.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +20,8 @@ void FieldTemplates::registerAll() {
     registerOverlays();
     registerTextEffects();
     registerPrestigeScenery();
+    registerShipTemplate();
+    registerTransporterTemplate();
     registerFieldScene();
     registerCutScenes();
     return true;
@@ -43,6 +47,13 @@ engine::RectTransform& FieldTemplates::uiChild(engine::GameObject& parent, std::
                                                engine::Vector2 size) {
   engine::GameObject* object = engine::GameObject::create(std::string(name), parent.transform());
   return makeRect(*object, size);
+}
+
+engine::SpriteRenderer& FieldTemplates::marker(engine::GameObject& object, engine::Color color) {
+  auto* renderer = object.getComponent<engine::SpriteRenderer>();
+  if (!renderer) renderer = object.addComponent<engine::SpriteRenderer>();
+  renderer->color = color;
+  return *renderer;
 }
 
 std::shared_ptr<engine::Mesh> FieldTemplates::boxMesh(engine::Vector3 size) {

@@ -7,7 +7,9 @@ namespace engine {
 class GameObject;
 class Mesh;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
+struct Color;
 struct Vector2;
 struct Vector3;
 }  // namespace engine
@@ -30,6 +32,8 @@ class FieldTemplates {
   static void registerOverlays();
   static void registerTextEffects();
   static void registerPrestigeScenery();
+  static void registerShipTemplate();
+  static void registerTransporterTemplate();
   static void registerFieldScene();
   // The opening cartoon's cut scene, which the cartoon scene places.
   static void registerCutScenes();
@@ -47,6 +51,12 @@ class FieldTemplates {
   // Clouds, the volleyball players and the turning scenery.
   static void buildScenery();
 
+  // The field scene's contents of each kind (FieldLayout says where), added to the root's
+  // maps; defined beside their classes.
+  static void buildFishingSpots(CoreGame& game);
+  static void buildDeliveries(CoreGame& game);
+  static void buildStalls(CoreGame& game);
+
   // Parts the builders share.
   // A child object at a local position.
   static engine::GameObject& child(engine::GameObject& parent, std::string_view name, engine::Vector3 localPosition);
@@ -54,6 +64,9 @@ class FieldTemplates {
   static engine::RectTransform& uiChild(engine::GameObject& parent, std::string_view name, engine::Vector2 size);
   // Makes the object a UI object of that size.
   static engine::RectTransform& makeRect(engine::GameObject& object, engine::Vector2 size);
+  // A plain marker in the world: a sprite renderer of that colour, which the screen draws as
+  // a disc with the object's name while there is no art.
+  static engine::SpriteRenderer& marker(engine::GameObject& object, engine::Color color);
   // A box of that size centred on its object's origin (its eight corners), for the meshes of
   // models and their shadow sources.
   static std::shared_ptr<engine::Mesh> boxMesh(engine::Vector3 size);

@@ -61,6 +61,99 @@ std::string readFile(const std::filesystem::path& path) {
 
 std::filesystem::path shippedAssets() { return engine::Resources::builtInAssetsRoot(); }
 
+void appendRows(const std::filesystem::path& table, std::initializer_list<engine::json::Value> rows) {
+  engine::json::Value all = engine::json::parse(readFile(table));
+  for (const auto& row : rows) all.push_back(row);
+  std::ofstream(table) << all.dump();
+}
+
+// The production chain's rows, under the ids of the field scene's contents (spot 1, stalls 2
+// and 3 with their deliveries) so the tests drive the shipped scene: fish 3 (price 1) and 4
+// (price 3) in the dock; spot 1 catches fish 3 with a volume of 1000; stalls 2 and 3 sell
+// fish 3 and 4 with a sale volume of 10 (stall 3: 500 from level 2 on); their carts carry 40 at level 1 and 50 at level 2;
+// FishingSpotLevels row 10 is a hire level without anglers; manager 1007 and decoration 403
+// add 0.25 of every kind, decoration 404 a speed bonus of 4 and a time cut of 0.9; the Gold
+// booster multiplies by 2.9 (2 once truncated).
+void addChainRows(const std::filesystem::path& tables) {
+  using engine::json::Value;
+  auto curve = [](const char* owner, int id, int contentId, const char* category, const char* volume, double rise,
+                  int minLevel = 1, int maxLevel = 0) {
+    return Value{{"id", id}, {owner, contentId}, {"category", category}, {"minLevel", minLevel},
+                 {"maxLevel", maxLevel}, {"riseRate", rise}, {"upgradeVolume", volume}};
+  };
+  appendRows(tables / "FishTable.json", {Value{{"id", 3}, {"nameId", 5003}, {"price", "1"}, {"iconName", "Fish_03"}},
+                                         Value{{"id", 4}, {"nameId", 5004}, {"price", "3"}, {"iconName", "Fish_04"}}});
+  engine::json::Value docks = engine::json::parse(readFile(tables / "DockTable.json"));
+  for (auto& row : docks) row["fishIds"] = Value::array({1, 2, 3, 4});
+  std::ofstream(tables / "DockTable.json") << docks.dump();
+
+  appendRows(tables / "FishingSpotTable.json",
+             {Value{{"id", 1}, {"nameId", 3201}, {"prevId", 0}, {"nextId", 0}, {"fieldId", 1}, {"fishId", 3},
+                    {"startLevelsId", 1}, {"shipLimit", 3}, {"slotDefaultCount", 3}, {"cost", "50"},
+                    {"buildCoolTime", 10.0}, {"buildReduceTime", 5.0}, {"buildSkipCost", 1}, {"adsSystemId", 4},
+                    {"shipModelName", "Ship_01"}, {"iconName", "FishingSpot_01"}, {"gradeNameId", 3301},
+                    {"animationName", ""}}});
+  appendRows(tables / "FishingSpotUpgradeTable.json", {curve("fishingSpotId", 101, 1, "Cost", "20", 0.1),
+                                                       curve("fishingSpotId", 102, 1, "Volume", "1000", 0.0)});
+  appendRows(tables / "FishingSpotLevelsTable.json",
+             {Value{{"id", 10}, {"level", 0}, {"nextAnglerHireId", 1}, {"nextAnglerHireLevelCost", "100"},
+                    {"nextShipMoveId", 0}, {"nextShipMoveLevelCost", "0"}, {"shipMoveSpeed", 2.0},
+                    {"nextShipProcessId", 0}, {"nextShipProcessLevelCost", "0"}, {"processTime", 4.0}}});
+
+  auto stall = [](int id, int fishId) {
+    return Value{{"id", id}, {"nameId", 3400 + id}, {"prevId", 0}, {"nextId", 0}, {"fieldId", 1},
+                 {"deliveryId", id}, {"fishId", fishId}, {"startLevelsId", 1}, {"slotDefaultCount", 3},
+                 {"cost", "30"}, {"buildCoolTime", 10.0}, {"buildReduceTime", 5.0}, {"buildSkipCost", 1},
+                 {"adsSystemId", 5}, {"addCustomerPerMinute", 2}, {"iconName", "Stall_01"}, {"animationName", ""}};
+  };
+  appendRows(tables / "StallTable.json", {stall(2, 3), stall(3, 4)});
+  appendRows(tables / "StallUpgradeTable.json",
+             {curve("stallId", 101, 2, "Cost", "10", 0.1), curve("stallId", 102, 2, "Volume", "10", 0.0),
+              curve("stallId", 103, 3, "Cost", "10", 0.1), curve("stallId", 104, 3, "Volume", "10", 0.0, 1, 1),
+              curve("stallId", 105, 3, "Volume", "500", 0.0, 2, 0)});
+  auto delivery = [](int id) {
+    return Value{{"id", id}, {"prevId", 0}, {"nextId", 0}, {"fieldId", 1}, {"fishId", 1},
+                 {"catModelName", "CourierCat_01"}, {"startLevelsId", 1}, {"slotDefaultCount", 3},
+                 {"cartModelName", "Cart_01"}, {"iconName", ""}, {"animationName", ""}};
+  };
+  appendRows(tables / "DeliveryTable.json", {delivery(2), delivery(3)});
+  appendRows(tables / "DeliveryUpgradeTable.json",
+             {curve("deliveryId", 101, 2, "Cost", "15", 0.1), curve("deliveryId", 102, 2, "Volume", "40", 0.25),
+              curve("deliveryId", 103, 3, "Cost", "15", 0.1), curve("deliveryId", 104, 3, "Volume", "40", 0.25)});
+
+  const Value everyKind = Value::array({"ShipAmountUp", "ShipSpeedUp", "ShipTimeDown", "StallSellAmountUp",
+                                        "StallSellTimeDown", "TransportAmountUp", "TransportSpeedUp",
+                                        "TransportTimeDown"});
+  const Value quarters = Value::array({0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25});
+  appendRows(tables / "ManagerTable.json",
+             {Value{{"id", 1007}, {"sortOrder", 7}, {"nameId", 6107}, {"typeNameId", 3101}, {"modelName", "Manager_01"},
+                    {"iconName", "ManagerCard_07"}, {"typeIconName", "Type_FishingSpot"},
+                    {"managerType", "FishingSpot"}, {"grade", "Common"}, {"abilityId", 71}}});
+  appendRows(tables / "ManagerAbilityTable.json",
+             {Value{{"id", 71}, {"nextId", 0}, {"level", 1}, {"abilityTypes", everyKind},
+                    {"descStringIds", Value::array({1101, 1101, 1101, 1101, 1101, 1101, 1101, 1101})},
+                    {"abilityValues", quarters}, {"needCardCount", 0}, {"needHeartCount", "0"}}});
+  auto deco = [](int id, int abilityLinkId) {
+    return Value{{"id", id}, {"fieldId", 1}, {"sortOrder", id}, {"nameId", 3500 + id}, {"resId", 0},
+                 {"iconName", "Deco_01"}, {"costType", "Gold"}, {"cost", "500"}, {"startLevelsId", 1},
+                 {"getHeartCoolTime", 60.0}, {"buildCoolTime", 30.0}, {"buildReduceTime", 10.0},
+                 {"buildSkipCost", 1}, {"adsSystemId", 6}, {"abilityLinkId", abilityLinkId}, {"cutSceneId", 3}};
+  };
+  appendRows(tables / "DecoTable.json", {deco(403, 3), deco(404, 4)});
+  appendRows(tables / "DecoAbilityTable.json",
+             {Value{{"id", 3}, {"abilityDescIds", Value::array({4125, 4125, 4125, 4125, 4125, 4125, 4125, 4125})},
+                    {"abilityTypes", everyKind}, {"abilityValues", quarters}},
+              Value{{"id", 4}, {"abilityDescIds", Value::array({4125, 4125})},
+                    {"abilityTypes", Value::array({"ShipSpeedUp", "ShipTimeDown"})},
+                    {"abilityValues", Value::array({4.0, 0.9})}}});
+
+  engine::json::Value boosters = engine::json::parse(readFile(tables / "BoosterTable.json"));
+  for (auto& row : boosters) {
+    if (row["type"] == "Gold") row["typeByArg"] = 2.9;
+  }
+  std::ofstream(tables / "BoosterTable.json") << boosters.dump();
+}
+
 // The fixture tables and settings, with the shipped field pools in place of the fixture's.
 std::filesystem::path makeAssets() {
   static testing_support::TempDir assets;
@@ -75,6 +168,8 @@ std::filesystem::path makeAssets() {
     if (row["id"] == 1) row["heart"] = "1500";
   }
   std::ofstream(decoLevels) << levels.dump();
+
+  addChainRows(assets.path() / "Table");
 
   // The field's overlays and text effects: the shipped rows of those folders.
   engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
@@ -189,6 +284,8 @@ std::vector<std::string> FieldRecorder::callsStartingWith(std::string_view prefi
 void FieldRecorder::openMainWindow() { openWindow(MainWindow); }
 void FieldRecorder::openAttendanceWindow() { openWindow(AttendanceWindow); }
 void FieldRecorder::openOfflineRewardWindow() { openWindow(OfflineRewardWindow); }
+
+void FieldRecorder::openReviewWindow() { openWindow("UIReviewWindow"); }
 
 void FieldRecorder::openDockWindow(int dockId) { note("openDockWindow(" + std::to_string(dockId) + ")"); }
 
@@ -346,6 +443,16 @@ void FieldTest::frames(int count, float deltaTime) {
 }
 
 void FieldTest::advanceReal(float seconds) { engine::Runtime::advance(seconds); }
+
+float FieldTest::stepUntil(const std::function<bool()>& done, float maxSeconds, float deltaTime) {
+  float elapsed = 0.0f;
+  while (!done()) {
+    if (elapsed >= maxSeconds) return -1.0f;
+    engine::Runtime::step(deltaTime);
+    elapsed += deltaTime;
+  }
+  return elapsed;
+}
 
 CoreGame& FieldTest::loadHarbour(bool withLoadData) {
   static const bool registered = engine::SceneLoader::registerScene("Play", [](engine::Scene&) {});

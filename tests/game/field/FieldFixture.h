@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,10 @@ class CoreGame;
 // 402, prestiges 1 and 2, the Car booster 4; DecoLevels row 1 gives 1500 hearts, "1.5 A";
 // CutScene rows 1 to 5 named as the cut scenes of the field scene and the cartoon,
 // "CartoonCutScene", "EntryCutScene", "DecoCutScene", "StallCutScene" and
-// "FishingSpotCutScene"; the shipped settings' shadow material) with the shipped pool lists
-// in place of the fixture's: the ObjectPool table's field overlays and text effects, and a few models of
+// "FishingSpotCutScene"; the shipped settings' shadow material), and the production chain's
+// rows under the ids of the field scene's contents (spot 1, stalls and deliveries 2 and 3;
+// see addChainRows in FieldFixture.cpp), with the shipped pool lists in place of the
+// fixture's: the ObjectPool table's field overlays and text effects, and a few models of
 // the PoolSettings asset (Angler_01 to 03, Car_01, Cart_01, CourierCat_01, Manager_01,
 // Ship_01). Copied once into a temporary assets folder, which stays the assets root.
 //
@@ -56,7 +59,8 @@ class CoreGame;
 // answers tutorialRunning, and gives the canvases above.
 //
 // Time. step(dt) runs one frame; frames(n, dt) runs n; advanceReal(seconds) runs frames of
-// 1/32 s. Waits in real time count the frames' real deltas.
+// 1/32 s; stepUntil(condition, limit) runs frames until the condition holds. Waits in real
+// time count the frames' real deltas.
 //
 // The harbour. startHarbour() loads the "CoreField_01" scene additively on top of a blank
 // "Play" scene (carrying load data, as the start-up scenes do; pass false for a field scene
@@ -110,6 +114,7 @@ class FieldRecorder : public FieldScreens, public FieldServices {
   void openMainWindow() override;
   void openAttendanceWindow() override;
   void openOfflineRewardWindow() override;
+  void openReviewWindow() override;
   void openDockWindow(int dockId) override;
   void openStallWindow(int stallId, int deliveryId) override;
   void openFishingSpotWindow(int fishingSpotId) override;
@@ -172,6 +177,9 @@ class FieldTest : public ::testing::Test {
   static void step(float deltaTime = 1.0f / 32.0f);
   static void frames(int count, float deltaTime = 1.0f / 32.0f);
   static void advanceReal(float seconds);
+  // Runs frames until `done` holds (tested before each frame) and answers the seconds that
+  // took; -1 when it still does not hold after `maxSeconds`.
+  static float stepUntil(const std::function<bool()>& done, float maxSeconds, float deltaTime = 1.0f / 32.0f);
 
   // The harbour (see above).
   CoreGame& loadHarbour(bool withLoadData = true);

@@ -7,7 +7,7 @@
 
 void StallDB::add(int stallId) {
   if (m_datas.contains(stallId)) return;
-  auto data = std::make_unique<StallData>();
+  auto data = std::make_shared<StallData>();
   data->stallId = stallId;
   data->proudctLevel = 1;
   if (const StallRow* row = recordRow<StallRow>(eTable::Stall, stallId)) {

@@ -7,17 +7,24 @@
 
 enum class eManagerAbility;
 
-// The market stalls bought in the harbour, by Stall row id.
+// The market stalls bought in the harbour, by Stall row id. An entry is shared with the stall
+// that shows it (share), which keeps it after clear drops it from here.
 class StallDB : public GameDatabase {
  public:
   static constexpr eDB key = eDB::Stall;
 
-  const EntryMap<int, StallData>& datas() const { return m_datas; }
+  const SharedEntryMap<int, StallData>& datas() const { return m_datas; }
 
   StallData* get(int stallId) const { return findEntry(m_datas, stallId); }
+  // The entry with shared ownership; null when there is none.
+  std::shared_ptr<StallData> share(int stallId) const {
+    const std::shared_ptr<StallData>* found = m_datas.find(stallId);
+    return found ? *found : nullptr;
+  }
   // A new stall at price level 1 and its first sale-time level, unless it has an entry.
   void add(int stallId);
-  // Drops every running build and every entry.
+  // Drops every running build and every entry (an entry a stall still holds stays alive
+  // there, its build dropped).
   void clear();
   // The bonus of `type` of the manager in the stall's slot; 0 without one.
   float getAbility(eManagerAbility type, int stallId) const;
@@ -40,5 +47,5 @@ class StallDB : public GameDatabase {
   void onDeserializeDone() override;
 
  private:
-  EntryMap<int, StallData> m_datas;
+  SharedEntryMap<int, StallData> m_datas;
 };

@@ -181,6 +181,7 @@ struct BuildCompleteCase {
   eFieldContent type;
   int id;
   std::vector<std::string> events;
+  std::vector<std::string> sounds;  // the button's, then the reveal's jingle
 };
 
 class BuildCompleteTapTest : public FieldTest, public ::testing::WithParamInterface<BuildCompleteCase> {};
@@ -200,13 +201,20 @@ TEST_P(BuildCompleteTapTest, RevealsTheContentAndRaisesItsEventsInOrder) {
   customers->setMainSpawner(customers->gameObject()->addComponent<CustomerSpawner>());
   game.setCustomerSystem(customers);
 
+  spot->setId(101);
+  stall->setStallId(301);
+  delivery->setId(201);
+
   auto* overlay = FieldPools::popOverlay<UIFieldBuildComplete>(ePool::UIFieldBuildComplete);
   overlay->initialize(c.type, c.id, anchorAt({0.0f, 0.0f, 10.0f}));
   events.clear();
+  engine::AudioMiddleware::clearEvents();
   tap(*overlay);
 
   EXPECT_EQ(events.lines(), c.events);
-  EXPECT_EQ(lastSound(), eSound::Se_BtnMain);
+  std::vector<std::string> sounds;
+  for (const auto& sound : engine::AudioMiddleware::events()) sounds.push_back(sound.name);
+  EXPECT_EQ(sounds, c.sounds);
   EXPECT_EQ(spot->activated(), c.type == eFieldContent::FishingSpot);
   EXPECT_EQ(stall->activated(), c.type == eFieldContent::Stall);
   EXPECT_EQ(delivery->activated(), c.type == eFieldContent::Stall) << "with the stall's delivery";
@@ -224,13 +232,16 @@ TEST_P(BuildCompleteTapTest, RevealsTheContentAndRaisesItsEventsInOrder) {
 
 const BuildCompleteCase kBuildComplete[] = {
     {"FishingSpot", eFieldContent::FishingSpot, 101,
-     {"RefreshLinearQuest(FishingSpotBuyByType)", "RefreshNotifyMark(All)"}},
+     {"RefreshLinearQuest(FishingSpotBuyByType)", "RefreshNotifyMark(All)"},
+     {std::string(eSound::Se_BtnMain), std::string(eSound::Se_Jingle_FishingComplete)}},
     {"Stall", eFieldContent::Stall, 301,
-     {"RefreshLinearQuest(StallBuyByType)", "RefreshProfitPerMinute", "RefreshNotifyMark(All)"}},
+     {"RefreshLinearQuest(StallBuyByType)", "RefreshProfitPerMinute", "RefreshNotifyMark(All)"},
+     {std::string(eSound::Se_BtnMain), std::string(eSound::Se_Jingle_StallComplete)}},
     {"Deco", eFieldContent::Deco, 401,
      {"RefreshHeartCostButton", "RefreshCollectHeart", "RefreshAllContentStatus", "RefreshLinearQuest(DecoBuyByType)",
-      "RefreshNotifyMark(All)"}},
-    {"NoContent", eFieldContent::None, 0, {"RefreshNotifyMark(All)"}},
+      "RefreshNotifyMark(All)"},
+     {std::string(eSound::Se_BtnMain)}},
+    {"NoContent", eFieldContent::None, 0, {"RefreshNotifyMark(All)"}, {std::string(eSound::Se_BtnMain)}},
 };
 INSTANTIATE_TEST_SUITE_P(Overlays, BuildCompleteTapTest, ::testing::ValuesIn(kBuildComplete),
                          [](const auto& info) { return std::string(info.param.name); });

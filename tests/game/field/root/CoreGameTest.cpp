@@ -79,10 +79,14 @@ TEST_F(CoreGameTest, StartUpHidesTheInterfacesBuildsTheFieldOpensTheMainWindowAn
   db<FishingSpotDB>().add(101);
   db<FishingSpotDB>().get(101)->activated = true;
   db<StallDB>().add(301);  // bought, still building
+  db<StallDB>().get(301)->startBuildSchedule();
   CoreGame& game = harbourWithSystems();
   FishingSpot* spot = addContent<FishingSpot>("FishingSpot_101");
   FishingSpot* unbought = addContent<FishingSpot>("FishingSpot_102");
   Stall* stall = addContent<Stall>("Stall_301");
+  spot->setId(101);
+  unbought->setId(102);
+  stall->setStallId(301);
   game.spots().add(101, spot);
   game.spots().add(102, unbought);
   game.stalls().add(301, stall);
@@ -90,9 +94,11 @@ TEST_F(CoreGameTest, StartUpHidesTheInterfacesBuildsTheFieldOpensTheMainWindowAn
 
   game.initialize();
 
-  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"hideMainUIs(true)", "hideFieldUIs(true)", "mark(Dock).setId(1)",
-                                                      "mark(Dock).apply", "open UIMainWindow",
-                                                      "forceDoneLoading(UILoadingLogo, true)"}));
+  EXPECT_EQ(recorder.calls,
+            (std::vector<std::string>{"hideMainUIs(true)", "hideFieldUIs(true)", "mark(Dock).setId(1)",
+                                      "mark(Dock).apply", "mark(FishingSpot).setId(101)", "mark(FishingSpot).apply",
+                                      "open UIMainWindow", "forceDoneLoading(UILoadingLogo, true)"}))
+      << "the activated spot's overlay carries its notify mark";
   EXPECT_FALSE(camera->isActiveTouch());
   EXPECT_TRUE(spot->activated());
   EXPECT_FALSE(unbought->activated());
@@ -468,6 +474,46 @@ TEST_F(CoreGameTest, AFieldSceneStartedOnItsOwnLoadsWhatItNeedsAndStartsTheHarbo
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"hideMainUIs(true)", "hideFieldUIs(true)", "mark(Dock).setId(1)",
                                                       "mark(Dock).apply", "open UIMainWindow"}))
       << "there is no logo screen to close";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoreGameTest, TheProfitPerMinuteFollowsTheActivatedStallsPricesAsTheirRecordsChange) {
+  // Stall 2 at 15 gold a sale (its manager and decoration 403 add a quarter each to its
+  // volume of 10), stall 3 at 36 (12 fish at 3: the decoration counts for every stall).
+  for (int id : {2, 3}) {
+    db<StallDB>().add(id);
+    db<StallDB>().get(id)->activated = true;
+  }
+  db<ManagerDB>().addManager(1007, 1);
+  db<StallDB>().get(2)->slot.equip(1, 1007);
+  db<DecoDB>().add(403);
+  CoreGame& game = harbourWithSystems();
+  auto* customers = addContent<CustomerSystem>("CustomerSystem");
+  customers->setMainSpawner(customers->gameObject()->addComponent<CustomerSpawner>());
+  game.setCustomerSystem(customers);
+  game.initialize();
+  // Start-up sets the main traffic from the stalls; the test picks its own.
+  customers->mainSpawner()->setTraffic({eTrafficType::Custom, 10, 3});
+  EXPECT_EQ(game.getTotalProfitPerMinute(), 76) << "(15 + 36) x 3 / 2, the half dropped";
+
+  // A level-up of stall 3 reaches the harbour as its content-status event.
+  db<StallDB>().get(3)->proudctLevel = 2;
+  events.clear();
+  FieldEvents::raise<RefreshContentStatusEventArgs>(eFieldEvent::RefreshContentStatus, eFieldContent::Stall, 3);
+  EXPECT_EQ(game.getStall(3)->productPrice(), 1875) << "625 fish at 3";
+  EXPECT_EQ(game.getTotalProfitPerMinute(), 2835);
+  EXPECT_EQ(std::count(events.lines().begin(), events.lines().end(), "RefreshProfitPerMinute"), 1);
+
+  // Events for a spot with no ship and for an id the field lacks change nothing.
+  FieldEvents::raise<RefreshContentStatusEventArgs>(eFieldEvent::RefreshContentStatus, eFieldContent::FishingSpot, 1);
+  FieldEvents::raise<RefreshContentStatusEventArgs>(eFieldEvent::RefreshContentStatus, eFieldContent::Stall, 99);
+
+  game.getStall(3)->Dispose();
+  EXPECT_EQ(game.getStall(3)->productPrice(), 1875) << "a stall keeps its price";
+  EXPECT_EQ(game.getTotalProfitPerMinute(), (15 * 3) / 2) << "but only activated stalls count";
 }
 
 }  // namespace
