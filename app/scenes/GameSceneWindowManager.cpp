@@ -2,6 +2,8 @@
 
 #include "app/scenes/GameSceneServices.h"
 #include "app/startup/GameUILoadingManager.h"
+#include "game/data/ports/FieldScreens.h"
+#include "game/screens/manager/GameFieldScreens.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 
@@ -17,4 +19,7 @@ void GameSceneWindowManager::install() {
   GameScreenServices::current().loadingCount = [] {
     return GameUILoadingManager::isInstantiated() ? GameUILoadingManager::instance()->loadingCount() : 0;
   };
+  // The harbour's way to the screens; it lives as long as the program.
+  static GameFieldScreens fieldScreens;
+  FieldScreens::install(&fieldScreens);
 }
