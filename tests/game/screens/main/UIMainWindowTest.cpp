@@ -19,6 +19,8 @@
 #include "game/data/services/GameManager.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldEvents.h"
+#include "game/screens/main/UICurrencyPanel.h"
+#include "game/screens/manager/WindowLayout.h"
 #include "tests/game/screens/main/MainScreenFixture.h"
 
 namespace screens_test {
@@ -111,6 +113,32 @@ TEST_F(UIMainWindowTest, OpeningShowsTheBalancesAndTheEventsDriveTheOtherParts) 
   RecordEvents::refreshCollectHeart();
   EXPECT_EQ(text("MainCollectHeartButtonText"), "0") << "activated, nothing ready";
   EXPECT_TRUE(find("MainCollectHeartButton")->getComponent<engine::VisualEffect>()->enabled());
+}
+
+// A counter panel of another window's layout counts as the main window does; switched off, it
+// shows the new balance at once.
+TEST_F(UIMainWindowTest, ACurrencyPanelCountsFromItsFirstActivationAndJumpsWhileSwitchedOff) {
+  play().setGold(950);
+  engine::GameObject& panelObject = *WindowLayout::rect(*rootCanvas->gameObject(), "CurrencyPanel", {600.0f, 80.0f}, {0.0f, 0.0f})->gameObject();
+  auto* panel = panelObject.addComponent<UICurrencyPanel>();
+  engine::Text* gold = WindowLayout::label(panelObject, "PanelGold", {200.0f, 60.0f}, {-200.0f, 0.0f});
+  panel->setLabels(gold, WindowLayout::label(panelObject, "PanelGem", {200.0f, 60.0f}, {0.0f, 0.0f}),
+                   WindowLayout::label(panelObject, "PanelHeart", {200.0f, 60.0f}, {200.0f, 0.0f}));
+  frame();
+  EXPECT_EQ(gold->text(), "950");
+  play().increaseGold(300);
+  frames(3);
+  EXPECT_EQ(gold->text(), "1.04 A");
+  frames(8);
+  EXPECT_EQ(gold->text(), "1.25 A");
+
+  panel->setEnabled(false);
+  play().increaseGold(100);
+  EXPECT_EQ(gold->text(), "1.35 A");
+  panel->Dispose();
+  play().increaseGold(100);
+  frames(12);
+  EXPECT_EQ(gold->text(), "1.35 A") << "a disposed panel no longer listens";
 }
 
 class UIMainWindowHeartTest : public UIMainWindowTest {
