@@ -43,10 +43,14 @@ void CurrencyCounters::refresh() {
 
 CurrencyCounters::Counter* CurrencyCounters::counterOf(eTextEvent kind) {
   switch (kind) {
-    case eTextEvent::Gold: return &m_gold;
-    case eTextEvent::Gem: return &m_gem;
-    case eTextEvent::Heart: return &m_heart;
-    default: return nullptr;
+    case eTextEvent::Gold:
+      return &m_gold;
+    case eTextEvent::Gem:
+      return &m_gem;
+    case eTextEvent::Heart:
+      return &m_heart;
+    default:
+      return nullptr;
   }
 }
 

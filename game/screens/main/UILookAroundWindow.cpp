@@ -36,7 +36,8 @@ void fadeFieldUIs(bool show) {
 
 }  // namespace
 
-void UILookAroundWindow::setLookAroundLayout(engine::GameObject* fieldUIsActivateButton, engine::GameObject* forbidMark) {
+void UILookAroundWindow::setLookAroundLayout(engine::GameObject* fieldUIsActivateButton,
+                                             engine::GameObject* forbidMark) {
   m_objFieldUIsActivateButton = fieldUIsActivateButton;
   m_objForbidMark = forbidMark;
 }
@@ -73,7 +74,8 @@ void UILookAroundWindow::stateViewPointBegin(const Tamlib::StateArgs& args) {
 }
 
 void UILookAroundWindow::onSetLookAroundWindowStateEvent(Tamlib::Events::BaseEventArgs* args) {
-  if (auto* state = dynamic_cast<SetLookAroundWindowStateEventArgs*>(args)) m_state.setCase(static_cast<int>(state->state()));
+  if (auto* state = dynamic_cast<SetLookAroundWindowStateEventArgs*>(args))
+    m_state.setCase(static_cast<int>(state->state()));
 }
 
 void UILookAroundWindow::onActivateFieldUI() {

@@ -68,8 +68,8 @@ UILinearQuestPanel* questPanel(GameObject& content) {
 
 void quickUpgradeButton(GameObject& content) {
   const engine::Vector2 size{420.0f, 200.0f};
-  engine::Image* image = WindowLayout::panel(content, "MainQuickUpgradeButton", size, {0.0f, -640.0f},
-                                             WindowLayout::ButtonColor);
+  engine::Image* image =
+      WindowLayout::panel(content, "MainQuickUpgradeButton", size, {0.0f, -640.0f}, WindowLayout::ButtonColor);
   GameObject& button = *image->gameObject();
   button.addComponent<engine::Button>();
   auto* upgrade = button.addComponent<UIQuickUpgradeButton>();
@@ -118,12 +118,14 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   layout.questPanel = questPanel(content);
   GameObject& offer = placeholderButton(content, "MainAdGoldRewardIcon", {140.0f, 140.0f}, {430.0f, 640.0f});
   layout.adGoldRewardIcon = &offer;
-  layout.adGoldRewardLimitTime = WindowLayout::label(offer, "TextAdGoldRewardLimitTime", {140.0f, 40.0f}, {0.0f, -90.0f}, 30);
+  layout.adGoldRewardLimitTime =
+      WindowLayout::label(offer, "TextAdGoldRewardLimitTime", {140.0f, 40.0f}, {0.0f, -90.0f}, 30);
 
   // The right column.
   WindowLayout::button(content, "MainLookAroundButton", {140.0f, 140.0f}, {450.0f, 320.0f},
                        {window, &UIMainWindow::onOpenLookAroundWindow});
-  WindowLayout::button(content, "MainMoveDockButton", {140.0f, 140.0f}, {450.0f, 160.0f}, {window, &UIMainWindow::onMoveDock});
+  WindowLayout::button(content, "MainMoveDockButton", {140.0f, 140.0f}, {450.0f, 160.0f},
+                       {window, &UIMainWindow::onMoveDock});
   engine::Button* collect = WindowLayout::button(content, "MainCollectHeartButton", {140.0f, 140.0f}, {450.0f, 0.0f},
                                                  {window, &UIMainWindow::onCollectHeart});
   layout.collectHeartButton = collect->gameObject();
@@ -133,7 +135,8 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
 
   // The left column.
   layout.noAdsButton = &placeholderButton(content, "MainNoAdsButton", {140.0f, 140.0f}, {-450.0f, 320.0f});
-  layout.eventPackageButton = &placeholderButton(content, "MainEventPackageButton", {140.0f, 140.0f}, {-450.0f, 160.0f});
+  layout.eventPackageButton =
+      &placeholderButton(content, "MainEventPackageButton", {140.0f, 140.0f}, {-450.0f, 160.0f});
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
   booster.addComponent<UIBoosterButton>()->setAnimator(booster.addComponent<engine::Animator>());
@@ -142,14 +145,15 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   quickUpgradeButton(content);
 
   // The bottom bar: the other windows.
-  GameObject& bottom = *WindowLayout::panel(content, "BottomBar", {1080.0f, 200.0f}, {0.0f, -860.0f}, BarColor)->gameObject();
+  GameObject& bottom =
+      *WindowLayout::panel(content, "BottomBar", {1080.0f, 200.0f}, {0.0f, -860.0f}, BarColor)->gameObject();
   struct BarButton {
     const char* name;
     eUINotifyMarkEvent mark;
   };
   const BarButton bar[] = {
-      {"MainShopButton", eUINotifyMarkEvent::Shop},         {"MainManagerCatalogButton", eUINotifyMarkEvent::Manager},
-      {"MainDecoButton", eUINotifyMarkEvent::Deco},         {"MainPrestigeButton", eUINotifyMarkEvent::Prestige},
+      {"MainShopButton", eUINotifyMarkEvent::Shop},    {"MainManagerCatalogButton", eUINotifyMarkEvent::Manager},
+      {"MainDecoButton", eUINotifyMarkEvent::Deco},    {"MainPrestigeButton", eUINotifyMarkEvent::Prestige},
       {"MainSettingButton", eUINotifyMarkEvent::None},
   };
   float x = -432.0f;

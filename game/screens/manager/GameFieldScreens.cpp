@@ -68,9 +68,12 @@ engine::Canvas* GameFieldScreens::viewPointCanvas() const { return GameScreenSer
 
 FieldNotifyMark* GameFieldScreens::attachNotifyMark(engine::GameObject& host, eFieldMark kind) {
   switch (kind) {
-    case eFieldMark::Dock: return attach<UIDockNotifyMark>(host, eUINotifyMarkEvent::Dock);
-    case eFieldMark::Stall: return attach<UIStallNotifyMark>(host, eUINotifyMarkEvent::Stall);
-    case eFieldMark::FishingSpot: return attach<UIFishingSpotNotifyMark>(host, eUINotifyMarkEvent::FishingSpot);
+    case eFieldMark::Dock:
+      return attach<UIDockNotifyMark>(host, eUINotifyMarkEvent::Dock);
+    case eFieldMark::Stall:
+      return attach<UIStallNotifyMark>(host, eUINotifyMarkEvent::Stall);
+    case eFieldMark::FishingSpot:
+      return attach<UIFishingSpotNotifyMark>(host, eUINotifyMarkEvent::FishingSpot);
   }
   return nullptr;
 }

@@ -28,10 +28,11 @@ void UIFocusPanel::focus(engine::GameObject* target, eFocusType focusType, float
   hole->setPosition(targetRect->position());
   engine::CanvasGroup* group = canvasGroup();
   group->setAlpha(0.0f);
-  engine::Sequence sequence = engine::Sequence::create()
-                                  .append(engine::Tween::fade(group, FocusAlpha, fadeDuration).setEase(engine::Ease::OutQuad))
-                                  .join(engine::Tween::scale(hole, engine::Vector3(width, height, 0.0f), scaleDuration)
-                                            .setEase(engine::Ease::OutQuad));
+  engine::Sequence sequence =
+      engine::Sequence::create()
+          .append(engine::Tween::fade(group, FocusAlpha, fadeDuration).setEase(engine::Ease::OutQuad))
+          .join(engine::Tween::scale(hole, engine::Vector3(width, height, 0.0f), scaleDuration)
+                    .setEase(engine::Ease::OutQuad));
   if (endCallback) sequence.onComplete(std::move(endCallback));
 }
 

@@ -27,8 +27,8 @@ class UIFocusPanel : public Tamlib::UIPanel {
   static void buildTemplate(engine::GameObject& root);
 
   // The resource's values: the hole's rectangle and image, and its two shapes.
-  void setLayout(engine::RectTransform* circleMask, engine::Image* imgMask, std::shared_ptr<engine::Sprite> circleSprite,
-                 std::shared_ptr<engine::Sprite> rectSprite);
+  void setLayout(engine::RectTransform* circleMask, engine::Image* imgMask,
+                 std::shared_ptr<engine::Sprite> circleSprite, std::shared_ptr<engine::Sprite> rectSprite);
   engine::RectTransform* circleMask() const { return m_circleMask.get(); }
 
   // Places the hole over the target (a UI object): its shape by focusType (None keeps it), at

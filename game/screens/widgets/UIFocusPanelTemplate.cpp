@@ -12,8 +12,8 @@ namespace {
 
 // A small blank shape: the game ships no art, so the two shapes differ by name only.
 std::shared_ptr<engine::Sprite> shape(const char* name) {
-  std::shared_ptr<engine::Sprite> sprite =
-      engine::Sprite::create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0.0f, 0.0f, 4.0f, 4.0f), {0.5f, 0.5f});
+  std::shared_ptr<engine::Sprite> sprite = engine::Sprite::create(std::make_shared<engine::Texture2D>(4, 4),
+                                                                  engine::Rect(0.0f, 0.0f, 4.0f, 4.0f), {0.5f, 0.5f});
   if (sprite) sprite->setName(name);
   return sprite;
 }

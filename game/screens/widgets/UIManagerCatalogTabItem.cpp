@@ -16,13 +16,15 @@ void UIManagerCatalogTabItem::setColors(bool selected) {
   const auto* bar = dynamic_cast<const UIManagerCatalogTab*>(tab());
   if (!bar) return;
   if (engine::Image* bg = m_imgBg.get()) bg->setColor(selected ? bar->selectTabColor : bar->unselectTabColor);
-  if (engine::Text* name = m_textName.get()) name->setColor(selected ? bar->selectTabTextColor : bar->unselectTabTextColor);
+  if (engine::Text* name = m_textName.get())
+    name->setColor(selected ? bar->selectTabTextColor : bar->unselectTabTextColor);
 }
 
 void UIManagerCatalogTabItem::select() {
   setColors(true);
-  Tamlib::Events::EventManagerEx::Invoke(Tamlib::Events::EventManager::Allocate<ShowCatalogManagerGroupEventArgs>()->Config(
-      eUIEvent::ShowCatalogManagerGroup, m_managerType));
+  Tamlib::Events::EventManagerEx::Invoke(
+      Tamlib::Events::EventManager::Allocate<ShowCatalogManagerGroupEventArgs>()->Config(
+          eUIEvent::ShowCatalogManagerGroup, m_managerType));
 }
 
 void UIManagerCatalogTabItem::unselect() { setColors(false); }

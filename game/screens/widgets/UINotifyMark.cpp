@@ -40,13 +40,15 @@ const CorePlayData* playData() {
 bool decoQualifies(const DecoRow& row, const DecoDB* decos, const CorePlayData& play, const UserDB* user) {
   if (const DecoData* owned = decos ? decos->get(row.id()) : nullptr) {
     if (!owned->activated) return false;
-    return upgradable(eUpgrade::DecoAmount, eFieldContent::Deco, row.id()) ||
-           owned->isScheduleDone();
+    return upgradable(eUpgrade::DecoAmount, eFieldContent::Deco, row.id()) || owned->isScheduleDone();
   }
   switch (row.costType()) {
-    case eCostType::Gold: return play.canDecreaseGold(row.cost());
-    case eCostType::Gem: return user && row.cost().fits_sint_p() && user->canDecreaseGem(static_cast<int>(row.cost().get_si()));
-    default: return false;
+    case eCostType::Gold:
+      return play.canDecreaseGold(row.cost());
+    case eCostType::Gem:
+      return user && row.cost().fits_sint_p() && user->canDecreaseGem(static_cast<int>(row.cost().get_si()));
+    default:
+      return false;
   }
 }
 
@@ -72,16 +74,35 @@ void UINotifyMark::onRefreshNotifyMarkEvent(Tamlib::Events::BaseEventArgs* args)
 
 void UINotifyMark::apply(eUINotifyMarkEvent notifyType) {
   switch (notifyType) {
-    case eUINotifyMarkEvent::LinearQuest: applyLinearQuest(); break;
-    case eUINotifyMarkEvent::Shop: applyShop(); break;
-    case eUINotifyMarkEvent::Prestige: applyPrestige(); break;
-    case eUINotifyMarkEvent::Manager: applyManager(); break;
-    case eUINotifyMarkEvent::Deco: applyDeco(); break;
-    case eUINotifyMarkEvent::Stall: applyStall(); break;
-    case eUINotifyMarkEvent::FishingSpot: applyFishingSpot(); break;
-    case eUINotifyMarkEvent::Dock: applyDock(); break;
-    case eUINotifyMarkEvent::Booster: applyBooster(); break;
-    default: break;
+    case eUINotifyMarkEvent::LinearQuest:
+      applyLinearQuest();
+      break;
+    case eUINotifyMarkEvent::Shop:
+      applyShop();
+      break;
+    case eUINotifyMarkEvent::Prestige:
+      applyPrestige();
+      break;
+    case eUINotifyMarkEvent::Manager:
+      applyManager();
+      break;
+    case eUINotifyMarkEvent::Deco:
+      applyDeco();
+      break;
+    case eUINotifyMarkEvent::Stall:
+      applyStall();
+      break;
+    case eUINotifyMarkEvent::FishingSpot:
+      applyFishingSpot();
+      break;
+    case eUINotifyMarkEvent::Dock:
+      applyDock();
+      break;
+    case eUINotifyMarkEvent::Booster:
+      applyBooster();
+      break;
+    default:
+      break;
   }
 }
 
@@ -122,7 +143,8 @@ void UINotifyMark::applyManager() {
       if (!manager || manager->isMaxLevel()) continue;
       const auto* ability =
           GameTableManager::instance()->getRow<ManagerAbilityRow>(eTable::ManagerAbility, manager->managerAbilityId);
-      if (ability && manager->amount() >= ability->needCardCount() && play->canDecreaseHeart(ability->needHeartCount())) {
+      if (ability && manager->amount() >= ability->needCardCount() &&
+          play->canDecreaseHeart(ability->needHeartCount())) {
         shown = true;
         break;
       }

@@ -8,9 +8,8 @@ void UIStallNotifyMark::applyStall() {
   bool shown = anyUpgradable(eFieldContent::Stall, m_stallId, {eUpgrade::StallProduct, eUpgrade::StallProcess});
   if (!shown) {
     if (const auto* row = GameTableManager::instance()->getRow<StallRow>(eTable::Stall, m_stallId)) {
-      shown = anyUpgradable(
-          eFieldContent::Delivery, row->deliveryId(),
-          {eUpgrade::TransporterMove, eUpgrade::TransportertProcess, eUpgrade::TransporterTransport});
+      shown = anyUpgradable(eFieldContent::Delivery, row->deliveryId(),
+                            {eUpgrade::TransporterMove, eUpgrade::TransportertProcess, eUpgrade::TransporterTransport});
     }
   }
   setShown(shown);

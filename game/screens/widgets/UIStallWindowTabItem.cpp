@@ -16,13 +16,15 @@ void UIStallWindowTabItem::setColors(bool selected) {
   const auto* bar = dynamic_cast<const UIStallWindowTab*>(tab());
   if (!bar) return;
   if (engine::Image* bg = m_imgBg.get()) bg->setColor(selected ? bar->selectTabColor : bar->unselectTabColor);
-  if (engine::Text* name = m_textName.get()) name->setColor(selected ? bar->selectTabTextColor : bar->unselectTabTextColor);
+  if (engine::Text* name = m_textName.get())
+    name->setColor(selected ? bar->selectTabTextColor : bar->unselectTabTextColor);
 }
 
 void UIStallWindowTabItem::select() {
   setColors(true);
-  Tamlib::Events::EventManagerEx::Invoke(Tamlib::Events::EventManager::Allocate<ShowStallWindowTabContentArgs>()->Config(
-      eUIEvent::ShowStallWindowTabContent, m_contentType));
+  Tamlib::Events::EventManagerEx::Invoke(
+      Tamlib::Events::EventManager::Allocate<ShowStallWindowTabContentArgs>()->Config(
+          eUIEvent::ShowStallWindowTabContent, m_contentType));
 }
 
 void UIStallWindowTabItem::unselect() { setColors(false); }

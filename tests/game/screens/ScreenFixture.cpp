@@ -120,13 +120,15 @@ void registerScreenTables() {
     {"id": 3, "nextId": 0, "level": 3, "nextLevelCost": "0", "heart": "30"}
   ])"));
   engine::json::Value quests = readJson(tables / "LinearQuestTable.json");
-  for (const char* row : {
-           R"({"id": 11, "nextId": 0, "questType": "StallProcessLevelByType", "questTypeArg": 302, "questValue": "2", "rewardType": "Gold", "rewardValue": "10", "descId": 0})",
-           R"({"id": 12, "nextId": 0, "questType": "DeliveryMoveLevelByType", "questTypeArg": 202, "questValue": "2", "rewardType": "Gold", "rewardValue": "10", "descId": 0})",
-           R"({"id": 13, "nextId": 0, "questType": "DecoBuyByType", "questTypeArg": 401, "questValue": "1", "rewardType": "Gold", "rewardValue": "10", "descId": 0})",
-       }) {
-    quests.push_back(engine::json::parse(row));
-  }
+  const engine::json::Value offLine = engine::json::parse(R"([
+    {"id": 11, "nextId": 0, "questType": "StallProcessLevelByType", "questTypeArg": 302, "questValue": "2",
+     "rewardType": "Gold", "rewardValue": "10", "descId": 0},
+    {"id": 12, "nextId": 0, "questType": "DeliveryMoveLevelByType", "questTypeArg": 202, "questValue": "2",
+     "rewardType": "Gold", "rewardValue": "10", "descId": 0},
+    {"id": 13, "nextId": 0, "questType": "DecoBuyByType", "questTypeArg": 401, "questValue": "1",
+     "rewardType": "Gold", "rewardValue": "10", "descId": 0}
+  ])");
+  for (const auto& row : offLine) quests.push_back(row);
   writeJson(tables / "LinearQuestTable.json", quests);
   engine::json::Value config = readJson(tables / "ConfigTable.json");
   for (auto& row : config) {

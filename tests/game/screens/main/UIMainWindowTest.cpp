@@ -119,7 +119,8 @@ TEST_F(UIMainWindowTest, OpeningShowsTheBalancesAndTheEventsDriveTheOtherParts) 
 // shows the new balance at once.
 TEST_F(UIMainWindowTest, ACurrencyPanelCountsFromItsFirstActivationAndJumpsWhileSwitchedOff) {
   play().setGold(950);
-  engine::GameObject& panelObject = *WindowLayout::rect(*rootCanvas->gameObject(), "CurrencyPanel", {600.0f, 80.0f}, {0.0f, 0.0f})->gameObject();
+  engine::GameObject& panelObject =
+      *WindowLayout::rect(*rootCanvas->gameObject(), "CurrencyPanel", {600.0f, 80.0f}, {0.0f, 0.0f})->gameObject();
   auto* panel = panelObject.addComponent<UICurrencyPanel>();
   engine::Text* gold = WindowLayout::label(panelObject, "PanelGold", {200.0f, 60.0f}, {-200.0f, 0.0f});
   panel->setLabels(gold, WindowLayout::label(panelObject, "PanelGem", {200.0f, 60.0f}, {0.0f, 0.0f}),
@@ -152,9 +153,9 @@ class UIMainWindowHeartTest : public UIMainWindowTest {
 };
 
 TEST_F(UIMainWindowHeartTest, CollectingTakesEveryReadyDecorationInRecordOrderWithOneToastAndTheAdBeside) {
-  activate(401, 1, true);   // 10
-  activate(402, 2, true);   // 20
-  activate(403, 3, true);   // 30
+  activate(401, 1, true);  // 10
+  activate(402, 2, true);  // 20
+  activate(403, 3, true);  // 30
   openMain();
   ASSERT_EQ(text("MainCollectHeartButtonText"), "60");
   records_test::EventLog log({eTextEvent::Heart, eUIEvent::RefreshHeartCostButton, eFieldUIEvent::DecoHeart});
@@ -164,9 +165,10 @@ TEST_F(UIMainWindowHeartTest, CollectingTakesEveryReadyDecorationInRecordOrderWi
   EXPECT_EQ(play().heart(), 60);
   // Each heart change raises RefreshHeartCostButton itself; the collection raises it again
   // for each decoration, then the decoration's overlay event.
-  EXPECT_EQ(log.lines(), (Lines{"Heart(0->10)", "RefreshHeartCostButton", "RefreshHeartCostButton", "DecoHeart(401)",
-                                "Heart(10->30)", "RefreshHeartCostButton", "RefreshHeartCostButton", "DecoHeart(402)",
-                                "Heart(30->60)", "RefreshHeartCostButton", "RefreshHeartCostButton", "DecoHeart(403)"}));
+  EXPECT_EQ(log.lines(),
+            (Lines{"Heart(0->10)", "RefreshHeartCostButton", "RefreshHeartCostButton", "DecoHeart(401)",
+                   "Heart(10->30)", "RefreshHeartCostButton", "RefreshHeartCostButton", "DecoHeart(402)",
+                   "Heart(30->60)", "RefreshHeartCostButton", "RefreshHeartCostButton", "DecoHeart(403)"}));
   for (int id : {401, 402, 403}) EXPECT_FALSE(deco(id).isScheduleDone()) << id << "'s heart timer runs again";
   EXPECT_EQ(GameAdsManager::testRequests(), std::vector<int>{static_cast<int>(eAdsSystem::HeartCollectAll)});
   EXPECT_EQ(sounds().back(), "fx_ui_btn_heart");

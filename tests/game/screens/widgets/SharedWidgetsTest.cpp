@@ -162,7 +162,8 @@ TEST_F(SharedWidgetsTest, AFollowingElementSitsAtItsTargetsViewportPointOnTheCan
 
 TEST_F(SharedWidgetsTest, ATouchEffectGoesAwayWhenItsParticleSystemStopsAndALoopingOneStays) {
   engine::GameObject* burst = engine::Templates::find("UI/Effect/UIPointerEffect")->instantiate(canvas().transform());
-  engine::GameObject* loop = engine::Templates::find("UI/Effect/UIPointerEffectLoop")->instantiate(canvas().transform());
+  engine::GameObject* loop =
+      engine::Templates::find("UI/Effect/UIPointerEffectLoop")->instantiate(canvas().transform());
   ASSERT_NE(burst->getComponent<UITouchEffect>(), nullptr);
   ASSERT_NE(loop->getComponent<UITouchEffect>(), nullptr);
   engine::Ref<engine::GameObject> burstRef = burst;
@@ -211,7 +212,8 @@ TEST_F(SharedWidgetsTest, TabBarsSelectTheTabsOfAKindAndATapSelectsWithTheSubBut
   auto* shop = shopBar->addComponent<UIShopTab>();
   std::vector<engine::GameObject*> pages;
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject* item = WindowLayout::rect(*shopBar, "ShopTabItem" + std::to_string(i), {100.0f, 100.0f}, {})->gameObject();
+    engine::GameObject* item =
+        WindowLayout::rect(*shopBar, "ShopTabItem" + std::to_string(i), {100.0f, 100.0f}, {})->gameObject();
     auto* tabItem = item->addComponent<UIShopTabItem>();
     tabItem->setId(i);
     pages.push_back(WindowLayout::rect(canvas(), "Page" + std::to_string(i), {100.0f, 100.0f}, {})->gameObject());

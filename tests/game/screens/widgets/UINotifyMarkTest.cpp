@@ -119,12 +119,38 @@ TEST_P(UINotifyMarkTest, ShowsExactlyWhileItsRuleHolds) {
 
 const Case kCases[] = {
     // The dock: the next fishing spot decides whenever there is one.
-    {"DockNextSpotTooDearStallAffordable", Host::DockOverlay, {},
-     [](auto& t) { t.bought(101, 301); t.wallet(4500, 0, 0); }, false},
-    {"DockNextSpotAffordable", Host::DockOverlay, {}, [](auto& t) { t.bought(101, 301); t.wallet(5000, 0, 0); }, true},
-    {"DockEverySpotBoughtNextStallAffordable", Host::DockOverlay, {},
-     [](auto& t) { t.bought(102, 301); t.wallet(4000, 0, 0); }, true},
-    {"DockEverythingBought", Host::DockOverlay, {}, [](auto& t) { t.bought(102, 302); t.wallet(100000, 0, 0); }, false},
+    {"DockNextSpotTooDearStallAffordable",
+     Host::DockOverlay,
+     {},
+     [](auto& t) {
+       t.bought(101, 301);
+       t.wallet(4500, 0, 0);
+     },
+     false},
+    {"DockNextSpotAffordable",
+     Host::DockOverlay,
+     {},
+     [](auto& t) {
+       t.bought(101, 301);
+       t.wallet(5000, 0, 0);
+     },
+     true},
+    {"DockEverySpotBoughtNextStallAffordable",
+     Host::DockOverlay,
+     {},
+     [](auto& t) {
+       t.bought(102, 301);
+       t.wallet(4000, 0, 0);
+     },
+     true},
+    {"DockEverythingBought",
+     Host::DockOverlay,
+     {},
+     [](auto& t) {
+       t.bought(102, 302);
+       t.wallet(100000, 0, 0);
+     },
+     false},
     // A fresh save looks at the start spot of the field's dock, which is numbered apart from
     // the field.
     {"DockFreshSaveStartSpotAffordable", Host::DockOverlay, {}, [](auto& t) { t.wallet(50, 0, 0); }, true},
@@ -132,7 +158,9 @@ const Case kCases[] = {
 
     // The stall and its delivery. At their last levels the chains' cost columns are 0, which
     // any gold covers: such a step does not exist and never counts.
-    {"StallLastLevelsWithPayableCostColumns", Host::StallOverlay, {},
+    {"StallLastLevelsWithPayableCostColumns",
+     Host::StallOverlay,
+     {},
      [](auto& t) {
        t.stall(301).proudctLevel = 40;
        t.stall(301).processLevelId = 2;
@@ -142,7 +170,9 @@ const Case kCases[] = {
        t.wallet(0, 0, 0);
      },
      false},
-    {"StallOnlyTheDeliveryTransportAffordable", Host::StallOverlay, {},
+    {"StallOnlyTheDeliveryTransportAffordable",
+     Host::StallOverlay,
+     {},
      [](auto& t) {
        t.stall(301).processLevelId = 2;
        t.stall(301).proudctLevel = 40;
@@ -150,7 +180,9 @@ const Case kCases[] = {
        t.wallet(15, 0, 0);  // transport at level 1 costs 15, the stall's product at 40 far more
      },
      true},
-    {"FishingSpotLastLevelsWithPayableCostColumns", Host::FishingSpotOverlay, {},
+    {"FishingSpotLastLevelsWithPayableCostColumns",
+     Host::FishingSpotOverlay,
+     {},
      [](auto& t) {
        FishingSpotData& spot = t.spot(101);
        spot.anglerHireLevelId = spot.shipMoveLevelId = spot.shipProcessLevelId = 3;
@@ -158,7 +190,9 @@ const Case kCases[] = {
        t.wallet(0, 0, 0);
      },
      false},
-    {"FishingSpotTransportAffordable", Host::FishingSpotOverlay, {},
+    {"FishingSpotTransportAffordable",
+     Host::FishingSpotOverlay,
+     {},
      [](auto& t) {
        FishingSpotData& spot = t.spot(101);
        spot.anglerHireLevelId = spot.shipMoveLevelId = spot.shipProcessLevelId = 3;

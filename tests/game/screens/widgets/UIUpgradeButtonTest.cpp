@@ -96,9 +96,15 @@ TEST_F(UIUpgradeButtonTest, TheRepeatCountsGameTimeAndStopsWithItsHost) {
   };
   auto set = [this](Stop stop, bool stopped) {
     switch (stop) {
-      case Stop::TimeScale: engine::Time::setTimeScale(stopped ? 0.0f : 1.0f); break;
-      case Stop::ButtonObject: button->gameObject()->setActive(!stopped); break;
-      case Stop::OwnerObject: host->setActive(!stopped); break;
+      case Stop::TimeScale:
+        engine::Time::setTimeScale(stopped ? 0.0f : 1.0f);
+        break;
+      case Stop::ButtonObject:
+        button->gameObject()->setActive(!stopped);
+        break;
+      case Stop::OwnerObject:
+        host->setActive(!stopped);
+        break;
     }
   };
   for (const Case& c : cases) {
