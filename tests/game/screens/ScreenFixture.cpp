@@ -19,7 +19,7 @@
 #include "game/data/events/EventKeys.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/ports/FieldScreens.h"
-#include "game/data/services/GameAdsManager.h"
+#include "game/data/ads/GameAdsManager.h"
 #include "game/data/services/GameManager.h"
 #include "game/data/tables/ConfigTable.h"
 #include "game/data/tables/DecoLevelsTable.h"

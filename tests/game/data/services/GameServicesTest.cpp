@@ -54,65 +54,11 @@ TEST(GameManagerTest, HoldsTheRunningHarbourOnly) {
   EXPECT_EQ(GameManager::instance()->coreGame(), nullptr);
 }
 
-<<<<<<< HEAD
-=======
-// Ad placements of the fixture AdsSystem table on a device without an ad network.
-TEST(GameAdsManagerTest, AnswersAsADeviceWithoutAds) {
-  engine::RuntimeScope runtime;
-  engine::Resources::setAssetsRoot(testing_support::fixturesDir());
-  GameTableManager* tables = GameTableManager::instance();
-  if (!tables->isRegistered(eTable::AdsSystem)) {
-    tables->Tamlib::TableManager<GameTableManager>::load<AdsSystemTable>(
-        static_cast<int>(eTable::AdsSystem), GameTableManager::assetPath(eTable::AdsSystem), "", "");
-  }
-  GameAdsManager* ads = GameAdsManager::instance();
-  auto answer = [ads](eAdsSystem placement) {
-    std::vector<bool> answers;
-    ads->showAds(placement, [&answers](bool watched) { answers.push_back(watched); });
-    return answers;  // the answer comes before showAds returns
-  };
-
-  ads->setNoAds(false);
-  EXPECT_EQ(answer(eAdsSystem::Interstitial), std::vector<bool>{false});
-  EXPECT_EQ(answer(eAdsSystem::ProfitBoost), std::vector<bool>{false});
-  ads->setNoAds(true);
-  EXPECT_EQ(answer(eAdsSystem::Interstitial), std::vector<bool>{true});  // waived by no-ads
-  EXPECT_EQ(answer(eAdsSystem::ProfitBoost), std::vector<bool>{false});
-  EXPECT_EQ(answer(eAdsSystem::None), std::vector<bool>{false});  // no such placement
-  ads->showAds(eAdsSystem::Interstitial, nullptr);                // no callback, no crash
-}
-
-// The callers' tests script the answer: at once, or in the manager's next frame, in place of
-// the placement rules, with the placements asked for listed.
-TEST(GameAdsManagerTest, AScriptedAnswerComesAtOnceOrInTheNextFrame) {
-  engine::RuntimeScope runtime;
-  GameAdsManager* ads = GameAdsManager::instance();
-  std::vector<bool> answers;
-  auto record = [&answers](bool watched) { answers.push_back(watched); };
-
-  GameAdsManager::setTestAnswer(GameAdsManager::TestAnswer{true, false});
-  ads->showAds(eAdsSystem::ProfitBoost, record);
-  EXPECT_EQ(answers, std::vector<bool>{true}) << "watched, though this device shows no ads";
-
-  answers.clear();
-  GameAdsManager::setTestAnswer(GameAdsManager::TestAnswer{false, true});
-  engine::Runtime::step(1.0f / 32.0f);
-  ads->showAds(eAdsSystem::HeartCollectAll, record);
-  ads->showAds(eAdsSystem::Interstitial, nullptr);
-  EXPECT_TRUE(answers.empty());
-  engine::Runtime::step(1.0f / 32.0f);
-  EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_EQ(GameAdsManager::testRequests(), (std::vector<int>{11, 13}));
-
-  GameAdsManager::setTestAnswer(std::nullopt);
-  EXPECT_TRUE(GameAdsManager::testRequests().empty());
-}
-
->>>>>>> 2f5aabc (Main screen benchmark: a steady frame with the offer's countdown running beside a frame with no window; formatting)
 TEST(AnalyticsHelperTest, SendsOnlyAfterASuccessfulStart) {
   engine::Resources::setAssetsRoot(testing_support::fixturesDir());
   std::vector<std::string> sent;
-  AnalyticsHelper::setSender([&sent](std::string_view name, std::string_view parameter, std::string_view value) {
+  AnalyticsHelper::setSender([&sent](std::string_view name, std::string_view parameter,
+                                     std::string_view value) {
     sent.push_back(std::string(name) + "|" + std::string(parameter) + "|" + std::string(value));
   });
   AnalyticsHelper::setInitialized(false);

@@ -15,7 +15,7 @@
 #include "game/data/events/UIEventArgs.h"
 #include "game/data/kinds/eAdsSystem.h"
 #include "game/data/records/player/UserDB.h"
-#include "game/data/services/GameAdsManager.h"
+#include "game/data/ads/GameAdsManager.h"
 #include "game/data/services/GameManager.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldEvents.h"
