@@ -2,9 +2,4 @@
 
 #include "game/screens/widgets/UIManagerCatalogTabItem.h"
 
-void UIManagerCatalogTab::setTab(eManager type) {
-  for (const auto& [id, item] : getItemEnumerator()) {
-    const auto* tab = dynamic_cast<const UIManagerCatalogTabItem*>(item);
-    if (tab && tab->managerType() == type) UITab::setTab(id);
-  }
-}
+void UIManagerCatalogTab::setTab(eManager type) { setTabOfKind(type, &UIManagerCatalogTabItem::managerType); }

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "engine/objects/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/UITabItem.h"
 #include "game/data/kinds/eManager.h"
+#include "game/screens/widgets/UISelectColorTabItem.h"
 
-// A tab of the manager catalogue, for one manager kind. Selected, it takes its bar's selected
-// colours and raises ShowCatalogManagerGroup with its kind; unselected, the other colours.
-// A tap selects it and plays the sub-button sound.
-class UIManagerCatalogTabItem : public Tamlib::UITabItem {
+// A tab of the manager catalogue, for one manager kind; selecting it also raises
+// ShowCatalogManagerGroup with its kind.
+class UIManagerCatalogTabItem : public UISelectColorTabItem {
  public:
   eManager managerType() const { return m_managerType; }
-  // The resource's values.
+  // The resource's value.
   void setManagerType(eManager type) { m_managerType = type; }
-  void setLayout(engine::Image* bg, engine::Text* name);
 
   void select() override;
-  void unselect() override;
-  void onClick() override;
 
  private:
-  void setColors(bool selected);
-
   eManager m_managerType = eManager::FishingSpot;
-  engine::Ref<engine::Image> m_imgBg;
-  engine::Ref<engine::Text> m_textName;
 };

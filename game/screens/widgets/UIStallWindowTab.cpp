@@ -2,9 +2,4 @@
 
 #include "game/screens/widgets/UIStallWindowTabItem.h"
 
-void UIStallWindowTab::setTab(eFieldContent type) {
-  for (const auto& [id, item] : getItemEnumerator()) {
-    const auto* tab = dynamic_cast<const UIStallWindowTabItem*>(item);
-    if (tab && tab->contentType() == type) UITab::setTab(id);
-  }
-}
+void UIStallWindowTab::setTab(eFieldContent type) { setTabOfKind(type, &UIStallWindowTabItem::contentType); }
