@@ -1,5 +1,6 @@
 #include "game/screens/manager/GameFieldScreens.h"
 
+#include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
@@ -25,6 +26,14 @@ void GameFieldScreens::openMainWindow() {
   if (!manager()) return;
   UIGameWindowCreateData data;
   WindowHelper::openMainWindow(data);
+}
+
+void GameFieldScreens::openBuildSkipWindow(eFieldContent type, int typeId) {
+  if (!manager()) return;
+  UIBuildSkipWindowCreateData data;
+  data.type = type;
+  data.typeId = typeId;
+  WindowHelper::openBuildSkipWindow(data);
 }
 
 bool GameFieldScreens::existWindow(std::string_view windowName) const {

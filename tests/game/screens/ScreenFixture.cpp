@@ -28,7 +28,9 @@
 #include "game/data/tables/FieldTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/LinearQuestTable.h"
+#include "game/field/camera/CameraStateMachineForceMove.h"
 #include "game/field/root/CoreGame.h"
+#include "game/field/root/FieldTemplates.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/UI3DController.h"
 #include "game/screens/manager/WindowLayout.h"
@@ -168,6 +170,11 @@ void ScreenTestWindow::onAction() {
 void ScreenFixture::SetUpTestSuite() {
   registerScreenTables();
   RulesTest::SetUpTestSuite();
+  // The pool manager's settings asset, with no pools of its own.
+  const std::filesystem::path poolSettings = engine::Resources::assetsRoot() / "Settings" / "PoolSettings.json";
+  if (!std::filesystem::exists(poolSettings)) {
+    writeJson(poolSettings, engine::json::parse(R"({"$type": "PoolSettings", "gamePools": []})"));
+  }
 }
 
 void ScreenFixture::SetUp() {
@@ -243,9 +250,9 @@ CoreGame& ScreenFixture::startHarbour() {
   auto* dockObject = dock->addComponent<Dock>();
   dockObject->setId(2);
   game->setDock(dockObject);
-  game->setCameraController(engine::GameObject::create("CameraController")->addComponent<CameraController>());
+  FieldTemplates::buildCamera(*game);
+  game->viewPointSystem()->initialize();
   game->setAdGoldRewardSystem(engine::GameObject::create("AdGoldRewardSystem")->addComponent<AdGoldRewardSystem>());
-  game->setViewPointSystem(engine::GameObject::create("ViewPointSystem")->addComponent<ViewPointSystem>());
   GameManager::instance()->setMode(GameManager::eMode::Core);
   GameManager::instance()->setCoreGame(game);
   m_harbour = game;
@@ -269,6 +276,11 @@ Stall& ScreenFixture::addStall(int id, engine::Vector3 signAt) {
   Stall& stall = addContent<Stall>("Stall_" + std::to_string(id), signAt);
   startHarbour().stalls().add(id, &stall);
   return stall;
+}
+
+engine::Vector3 ScreenFixture::cameraLooksAt() {
+  const engine::Transform& pose = *startHarbour().cameraController()->mainCamera()->transform();
+  return pose.position() + pose.forward() * CameraStateMachineForceMove::kDistance;
 }
 
 FishingSpot& ScreenFixture::addFishingSpot(int id, engine::Vector3 signAt) {

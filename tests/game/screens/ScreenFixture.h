@@ -25,6 +25,8 @@
 //   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
 //   delivery of stall 302) and buying decoration 401;
+// - a PoolSettings asset without pools, so that a test can make the pools it needs through
+//   Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
 //   (-5, untagged) handed to the screens through GameScreenServices::viewPointCanvas;
 // - the ad requests answered by the scripted answer `adsAnswer` (watched, at once), which a
@@ -33,9 +35,11 @@
 //
 // The harbour. startHarbour() makes a harbour root as the field scene has it, without its
 // start-up: a CoreGame handed to GameManager (mode Core) with its dock (id 2) at `dockAt`,
-// a camera controller, an ad gold reward system and a view-point system; addStall and
-// addFishingSpot add a content with its sign at a world position. Nothing of it runs by
-// itself: the field's own start-up is the harbour tests' business.
+// the field scene's camera rig with its controller and view points (ids 1 to 4; a flight
+// takes a second), and an ad gold reward system; addStall and addFishingSpot add a content
+// with its sign at a world position. cameraLooksAt() is the point a flight's camera frames
+// (the target a finished flight was sent to). Nothing of it runs by itself: the field's
+// own start-up is the harbour tests' business.
 //
 // Driving: windows are opened, driven and closed only the player's way. A stand-in window's
 // buttons run `action` (set it to what the tap should do, for example open a window
@@ -125,6 +129,7 @@ class ScreenFixture : public rules_test::RulesTest {
   // The harbour (see above); startHarbour makes it once per test.
   CoreGame& startHarbour();
   Stall& addStall(int id, engine::Vector3 signAt);
+  engine::Vector3 cameraLooksAt();
   FishingSpot& addFishingSpot(int id, engine::Vector3 signAt);
   static constexpr engine::Vector3 dockAt{10.0f, 0.0f, 20.0f};
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,10 +27,17 @@ class UILinearQuestPanelTest : public MainScreenFixture {
  protected:
   LinearQuestData& line() { return *db<LinearQuestDB>(eDB::LinearQuest).getData(1); }
   int notifyMarkRaises() const { return static_cast<int>(std::count(bus().begin(), bus().end(), "RefreshNotifyMark")); }
-  std::optional<engine::Vector3> flight() {
-    const CameraController& camera = *startHarbour().cameraController();
-    if (camera.cameraMode() != eCameraMode::ForceMove || camera.cameraModeArgs().empty()) return std::nullopt;
-    return std::any_cast<engine::Vector3>(camera.cameraModeArgs()[0]);
+  // Taps the quest and lets a flight it starts end: where the camera was sent, or none when
+  // it did not fly; the sounds and windows of the tap are kept for the test.
+  std::optional<engine::Vector3> tapQuestAndFly() {
+    const engine::Vector3 before = cameraLooksAt();
+    EXPECT_TRUE(tapButton("MainQuestInfoButton"));
+    const bool flying = startHarbour().cameraController()->cameraMode() == eCameraMode::ForceMove;
+    frames(40);
+    if (!flying) return std::nullopt;
+    const engine::Vector3 target = cameraLooksAt();
+    EXPECT_NE(target, before);
+    return engine::Vector3(std::round(target.x), std::round(target.y), std::round(target.z));
   }
 };
 
@@ -56,11 +63,10 @@ TEST_F(UILinearQuestPanelTest, AReachedQuestIsClaimedOnceWithItsToastAndSoundAnd
   frames(8);
 
   clearCaptures();
-  ASSERT_TRUE(tapButton("MainQuestInfoButton"));
+  EXPECT_EQ(tapQuestAndFly(), dockAt) << "a buy quest leads to the dock";
   EXPECT_EQ(play().gold(), 200) << "nothing is granted twice";
   EXPECT_EQ(line().questId, 2);
   EXPECT_EQ(sounds(), Lines{"fx_ui_btn_sub"});
-  EXPECT_EQ(flight(), dockAt) << "a buy quest leads to the dock";
 }
 
 TEST_F(UILinearQuestPanelTest, AGemRewardIsAnIntAndTheLastClaimEndsTheLineAndHidesTheBar) {
@@ -104,10 +110,8 @@ TEST_P(UILinearQuestLeadTest, AQuestNotReachedLeadsTheCameraToItsPlaceAndOpensNo
   line().questId = c.questId;
   openMain();
   clearCaptures();
-  ASSERT_TRUE(tapButton("MainQuestInfoButton"));
-  EXPECT_EQ(flight(), c.target);
+  EXPECT_EQ(tapQuestAndFly(), c.target);
   EXPECT_EQ(sounds(), Lines{"fx_ui_btn_sub"});
-  frames(8);
   EXPECT_EQ(manager->windowCount(), 1) << "only the main window";
 }
 

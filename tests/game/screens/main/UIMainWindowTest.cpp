@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -215,7 +214,13 @@ TEST_F(UIMainWindowTest, TheOfferCountdownShowsMinutesAndSecondsWhileTheGameMode
   EXPECT_EQ(text("TextAdGoldRewardLimitTime"), "0:00") << "outside Core the label stays";
 }
 
-TEST_F(UIMainWindowTest, TheDockButtonFliesTheCameraToTheDockWithoutADoneAction) {
+void expectNear(engine::Vector3 actual, engine::Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+}
+
+TEST_F(UIMainWindowTest, TheDockButtonFliesTheCameraToTheDock) {
   CoreGame& harbour = startHarbour();
   openMain();
   clearCaptures();
@@ -223,8 +228,9 @@ TEST_F(UIMainWindowTest, TheDockButtonFliesTheCameraToTheDockWithoutADoneAction)
   EXPECT_EQ(sounds(), Lines{"fx_ui_btn_main"});
   const CameraController& camera = *harbour.cameraController();
   EXPECT_EQ(camera.cameraMode(), eCameraMode::ForceMove);
-  ASSERT_EQ(camera.cameraModeArgs().size(), 1u);
-  EXPECT_EQ(std::any_cast<engine::Vector3>(camera.cameraModeArgs()[0]), dockAt);
+  frames(40);
+  EXPECT_EQ(camera.cameraMode(), eCameraMode::Game);
+  expectNear(cameraLooksAt(), dockAt);
 }
 
 TEST_F(UIMainWindowTest, TheBackKeyAsksToQuitAndOnlyConfirmingSavesEveryRecordAndEndsTheApp) {

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/ports/FieldNotifyMark.h"
+#include "game/screens/content/UIBuildSkipWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIWindowBlock.h"
@@ -41,6 +42,15 @@ TEST_F(GameFieldScreensTest, TheHarbourOpensTheMainWindowAndReadsTheWindowManage
   EXPECT_EQ(fieldCanvas->getComponent<engine::CanvasGroup>()->alpha(), 1.0f);
   screens.setActiveScreenBlock(true);
   EXPECT_TRUE(screenBlock->blocksRaycasts());
+}
+
+TEST_F(GameFieldScreensTest, TheBuildOverlayOpensTheBuildSkipWindowOfItsBuilding) {
+  spot(101).startBuildSchedule();
+  screens.openBuildSkipWindow(eFieldContent::FishingSpot, 101);
+  frames(8);
+  auto* window = manager->getWindow<UIBuildSkipWindow>("UIBuildSkipWindow");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->backBlock()->gameObject()->activeSelf());
 }
 
 TEST_F(GameFieldScreensTest, EachFieldMarkKindGetsItsNotifyMark) {
