@@ -170,11 +170,6 @@ void ScreenTestWindow::onAction() {
 void ScreenFixture::SetUpTestSuite() {
   registerScreenTables();
   RulesTest::SetUpTestSuite();
-  // The pool manager's settings asset, with no pools of its own.
-  const std::filesystem::path poolSettings = engine::Resources::assetsRoot() / "Settings" / "PoolSettings.json";
-  if (!std::filesystem::exists(poolSettings)) {
-    writeJson(poolSettings, engine::json::parse(R"({"$type": "PoolSettings", "gamePools": []})"));
-  }
 }
 
 void ScreenFixture::SetUp() {

@@ -25,8 +25,8 @@
 //   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
 //   delivery of stall 302) and buying decoration 401;
-// - a PoolSettings asset without pools, so that a test can make the pools it needs through
-//   Tamlib::GamePoolManager::setTablePools;
+// - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
+//   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
 //   (-5, untagged) handed to the screens through GameScreenServices::viewPointCanvas;
 // - the ad requests answered by the scripted answer `adsAnswer` (watched, at once), which a
