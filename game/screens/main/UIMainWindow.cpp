@@ -168,11 +168,12 @@ void UIMainWindow::onCollectHeart() {
     const int placement = static_cast<int>(eAdsSystem::HeartCollectAll);
     AdsTimerData* timer = timers->getOrAdd(placement);
     if (timer && timer->isScheduleDone()) {
-      GameAdsManager::instance()->showAds(eAdsSystem::HeartCollectAll, [placement](bool watched) {
+      GameAdsManager::instance()->showAds(eAdsSystem::HeartCollectAll, [](bool watched) {
         if (!watched) return;
         // Looked up again: the answer may come after the records were reloaded.
         AdsTimerDB* records = DBHelper::get<AdsTimerDB>();
-        if (AdsTimerData* cooldown = records ? records->getOrAdd(placement) : nullptr) cooldown->startSchedule();
+        const int adsId = static_cast<int>(eAdsSystem::HeartCollectAll);
+        if (AdsTimerData* cooldown = records ? records->getOrAdd(adsId) : nullptr) cooldown->startSchedule();
       });
     }
   }
