@@ -1,7 +1,7 @@
 #include "game/data/services/GameManager.h"
 
 #include <memory>
-#include <ranges>
+#include <vector>
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Log.h"
@@ -16,7 +16,9 @@ namespace {
 
 // The first harbour root of the latest loaded scene of that name.
 ICoreGame* findCoreGame(const std::string& sceneName) {
-  for (engine::Scene* scene : std::views::reverse(engine::World::loadedScenes())) {
+  const std::vector<engine::Scene*>& scenes = engine::World::loadedScenes();
+  for (auto at = scenes.rbegin(); at != scenes.rend(); ++at) {
+    engine::Scene* scene = *at;
     if (scene->name() != sceneName) continue;
     for (engine::GameObject* root : scene->getRootGameObjects()) {
       if (auto* coreGame = root->getComponentInChildren<ICoreGame>(true)) return coreGame;
