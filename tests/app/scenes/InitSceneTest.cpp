@@ -15,10 +15,12 @@
 #include "engine/services/analytics/Analytics.h"
 #include "engine/services/consent/ConsentService.h"
 #include "game/data/ads/GameAdsManager.h"
+#include "engine/assets/Template.h"
 #include "engine/ui/EventSystem.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/services/GameSceneManager.h"
 #include "game/screens/manager/GameUIManager.h"
+#include "game/screens/manager/WindowTemplates.h"
 #include "game/screens/manager/eWindow.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/TempDir.h"
@@ -91,6 +93,16 @@ TEST_F(InitSceneTest, ConfirmingTheUpdatePromptOpensTheStorePageAndQuits) {
   EXPECT_TRUE(engine::Application::isQuitRequested());
   frames(64);
   EXPECT_TRUE(isCurrent(eScene::Init));
+}
+
+// A prompt the window manager cannot open (no template) would hold the start-up for ever.
+TEST_F(InitSceneTest, AnUpdatePromptThatCannotOpenCountsAsCancelled) {
+  start();
+  engine::Templates::remove(eWindow::path(eWindow::MsgWindow));
+  engine::AppUpdateService::setScript(engine::AppUpdateService::Script::UpdateAvailable);
+  EXPECT_TRUE(runUntilHarbour());
+  EXPECT_EQ(engine::PlayerPrefs::getInt("1.0.3"), 1) << "the prompt's launch is counted";
+  WindowTemplates::registerAll();
 }
 
 TEST_F(InitSceneTest, ThePromptOpensThreeTimesPerVersion) {

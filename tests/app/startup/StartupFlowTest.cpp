@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/GameLoadSceneData.h"
 #include "app/scenes/InitScene.h"
 #include "app/scenes/PlaySceneHelper.h"
 #include "engine/runtime/Application.h"
@@ -102,6 +103,23 @@ TEST_F(StartupFlowTest, TheLogoBarMovesThroughTheStepValues) {
   }));
   // 0.7 and 0.9 are set in one frame: the records load without waiting.
   EXPECT_EQ(rests, (std::vector<float>{0.0f, 0.2f, 0.3f, 0.9f, 1.0f}));
+}
+
+// The cartoon scene entered without the logo screen (nothing else would end the wait for it)
+// plays the opening at once and goes on to "Play".
+TEST_F(StartupFlowTest, TheCartoonSceneWithoutTheLogoScreenPlaysTheOpeningAtOnce) {
+  start();
+  // In place of "Start", before any frame: no start-up and no logo screen.
+  auto data = std::make_shared<GameLoadSceneData>();
+  data->isUnloadUnusedAssets = false;
+  GameSceneManager::instance()->loadScene(std::string(eScene::Cartoon), data);
+  ASSERT_TRUE(runUntil([this] {
+    const Scenes names = scenes();
+    return std::find(names.begin(), names.end(), "Cartoon") != names.end();
+  }));
+  const double cartoonAt = realTime();
+  ASSERT_TRUE(runUntil([this] { return scenes().back() == "Play"; }));
+  EXPECT_NEAR(realTime() - cartoonAt, 20.0, 4 * kFrame) << "the cut scene only, no logo hide";
 }
 
 struct CartoonCase {
