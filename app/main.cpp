@@ -1,15 +1,55 @@
+#include <csignal>
+#include <iostream>
+
+#include "app/startup/HarbourApp.h"
+#include "app/startup/HarbourOptions.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/services/social/SavedGames.h"
 
-// Until the app's start-up exists, the program starts the engine, runs one frame and ends.
+namespace {
+
+// The handlers only set the app's request flags; the main loop acts on them. They stay in
+// place while the app quits, so a second SIGINT or SIGTERM cannot cut the quit's save short.
+void onSignal(int signal) {
+  switch (signal) {
+    case SIGINT:
+    case SIGTERM:
+      HarbourApp::requestQuit();
+      break;
+    case SIGUSR1:
+      HarbourApp::requestBackground();
+      break;
+    case SIGUSR2:
+      HarbourApp::requestForeground();
+      break;
+    default:
+      break;
+  }
+}
+
+void installSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGINT, SIGTERM, SIGUSR1, SIGUSR2}) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+// The headless harbour: the game from its first scene, until SIGINT or SIGTERM (or
+// --quit-after); SIGUSR1 sends it to the background and SIGUSR2 brings it back.
 int main(int argc, char** argv) {
+  HarbourOptions options = HarbourOptions::parse(argc, argv);
+  if (!options.error.empty()) {
+    std::cerr << "harbour: " << options.error << "\n"
+              << "usage: harbour [--data-dir <folder>] [--assets <folder>] [--saved-games-dir <folder>]"
+                 " [--quit-after <seconds>]\n";
+    return 2;
+  }
   engine::applyFolderOptions(argc, argv);
   engine::SavedGames::applyOptions(argc, argv);
-  engine::Log::log("Harbour: engine started");
-  engine::Runtime::step(0.0f);
-  engine::Runtime::shutdown();
-  engine::Log::log("Harbour: engine stopped");
-  return 0;
+  installSignalHandlers();
+  HarbourApp app(HarbourApp::Options{options.quitAfterSeconds, nullptr});
+  return app.run();
 }

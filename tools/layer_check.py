@@ -25,7 +25,7 @@ LAYERS = ["engine", "framework/core", "framework/data", "framework/ui",
 FOLDER_ORDER = {
     "engine": ["base", "objects", "runtime", "assets", "ui", "motion", "audio", "services",
                "display"],
-    "game/data": ["kinds", "settings", "tables", "services", "ports", "text", "timers",
+    "game/data": ["kinds", "settings", "tables", "services", "loading", "ports", "text", "timers",
                   "events", "records", "ads", "rules"],
 }
 

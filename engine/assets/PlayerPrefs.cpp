@@ -7,6 +7,8 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -53,9 +55,27 @@ Files::ReadResult readFile(const std::filesystem::path& file) {
   return result;
 }
 
+// As the engine does, the preferences in memory are written when the app goes to the
+// background and when it ends; preferences never read need no write.
+void saveWhenLoaded() {
+  if (cached().values) PlayerPrefs::save();
+}
+
+void installSaveHooks() {
+  static const bool installed = [] {
+    Application::addPauseHook([](bool paused) {
+      if (paused) saveWhenLoaded();
+    });
+    Runtime::addShutdownHook(saveWhenLoaded);
+    return true;
+  }();
+  (void)installed;
+}
+
 nlohmann::ordered_json& store() {
   Store& store = cached();
   if (store.values) return *store.values;
+  installSaveHooks();
   store.values = nlohmann::ordered_json::object();
   store.fileUnreadable = false;
   std::filesystem::path file = DataFolder::file(kFileName);

@@ -7,11 +7,13 @@ namespace engine {
 
 // A small key-value store of preferences, kept as one JSON object in "PlayerPrefs.json" in
 // the data folder. Loaded on first use; setters change memory only, save() writes the file
-// atomically. A file that does not parse is logged and kept aside as "PlayerPrefs.json.bad"
-// (or the next free ".bad.<n>": an earlier copy is never overwritten), and the store starts
-// empty. A file that exists but cannot be read (an I/O error, tried twice) is logged once;
-// the store starts empty and is not saved over that file until a reload reads it. Keys and
-// texts must be UTF-8: a setter given other bytes logs and stores nothing. Main thread only.
+// atomically, and the engine saves loaded preferences when the app goes to the background
+// and when it ends (Runtime::shutdown). A file that does not parse is logged and kept aside
+// as "PlayerPrefs.json.bad" (or the next free ".bad.<n>": an earlier copy is never
+// overwritten), and the store starts empty. A file that exists but cannot be read (an I/O
+// error, tried twice) is logged once; the store starts empty and is not saved over that
+// file until a reload reads it. Keys and texts must be UTF-8: a setter given other bytes
+// logs and stores nothing. Main thread only.
 class PlayerPrefs {
  public:
   static bool hasKey(std::string_view key);

@@ -28,6 +28,11 @@ const SceneLoader::Builder* findBuilder(std::string_view name) {
   return &found->second;
 }
 
+SceneLoader::LoadedListener& loadedListener() {
+  static SceneLoader::LoadedListener listener;
+  return listener;
+}
+
 // Scenes replaced by a load made from inside a frame, unloaded at its end.
 std::vector<int>& replacedScenes() {
   static std::vector<int> handles;
@@ -72,6 +77,13 @@ Scene* build(const std::string& name, const SceneLoader::Builder& builder, LoadS
     Log::error("Scene '" + name + "' failed to build: " + error.what());
   }
   if (mode == LoadSceneMode::Additive && scene != active) World::setActiveScene(active);
+  if (const SceneLoader::LoadedListener& listener = loadedListener()) {
+    try {
+      listener(*scene, mode);
+    } catch (const std::exception& error) {
+      Log::exception(error);
+    }
+  }
   return scene;
 }
 
@@ -92,6 +104,8 @@ bool SceneLoader::unregisterScene(std::string_view name) {
   registry().erase(found);
   return true;
 }
+
+void SceneLoader::setLoadedListener(LoadedListener listener) { loadedListener() = std::move(listener); }
 
 bool SceneLoader::isRegistered(std::string_view name) { return registry().find(name) != registry().end(); }
 

@@ -37,6 +37,11 @@ class SceneLoader {
   static std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
                                                          LoadSceneMode mode = LoadSceneMode::Single);
 
+  // Told of every scene once it is built (after its builder), with the mode it was loaded
+  // in; none to stop. One listener: the app's (its scene log).
+  using LoadedListener = std::function<void(const Scene& scene, LoadSceneMode mode)>;
+  static void setLoadedListener(LoadedListener listener);
+
   // Frames an asynchronous load spends before its scene is built.
   static constexpr int asyncLoadFrames = 2;
 };

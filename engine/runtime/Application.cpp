@@ -28,6 +28,12 @@ ApplicationState& state() {
   return application;
 }
 
+// Kept apart from the state above: a reset of the application leaves them in place.
+std::vector<std::function<void(bool)>>& pauseHooks() {
+  static std::vector<std::function<void(bool)>> hooks;
+  return hooks;
+}
+
 }  // namespace
 
 const std::string& Application::persistentDataPath() { return state().persistentDataPath; }
@@ -63,7 +69,17 @@ void Application::setPaused(bool paused) {
   if (state().paused == paused) return;
   state().paused = paused;
   World::sendApplicationPause(paused);
+  for (std::size_t i = 0; i < pauseHooks().size(); ++i) {
+    std::function<void(bool)> hook = pauseHooks()[i];
+    try {
+      hook(paused);
+    } catch (const std::exception& error) {
+      Log::exception(error);
+    }
+  }
 }
+
+void Application::addPauseHook(std::function<void(bool paused)> hook) { pauseHooks().push_back(std::move(hook)); }
 bool Application::isPaused() { return state().paused; }
 
 void Application::setFocused(bool focused) {

@@ -59,8 +59,12 @@ class Application {
   static bool isQuitRequested();
 
   // The app went to the background (true) or came back; sends onApplicationPause to the
-  // enabled behaviours when the state changes.
+  // enabled behaviours when the state changes, then runs the pause hooks.
   static void setPaused(bool paused);
+  // Work of a lower-level system run on each change of the paused state, after the
+  // behaviours have heard of it (the preferences are written on going to the background).
+  // Hooks stay for the life of the process.
+  static void addPauseHook(std::function<void(bool paused)> hook);
   static bool isPaused();
   static void setFocused(bool focused);
   static bool isFocused();

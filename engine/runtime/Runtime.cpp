@@ -30,6 +30,7 @@ struct RuntimeState {
   Runtime::HookId nextHookId = 1;
   bool hooksRemoved = false;
   std::vector<std::function<void()>> resetHooks;
+  std::vector<std::function<void()>> shutdownHooks;
 };
 
 RuntimeState& state() {
@@ -154,9 +155,19 @@ void Runtime::addResetHook(std::function<void()> hook) { state().resetHooks.push
 
 void Runtime::shutdown() {
   World::sendApplicationQuit();
+  for (std::size_t i = 0; i < state().shutdownHooks.size(); ++i) {
+    std::function<void()> hook = state().shutdownHooks[i];
+    try {
+      hook();
+    } catch (const std::exception& error) {
+      Log::exception(error);
+    }
+  }
   RoutineRunner::reset();
   World::reset();
 }
+
+void Runtime::addShutdownHook(std::function<void()> hook) { state().shutdownHooks.push_back(std::move(hook)); }
 
 void Runtime::reset() {
   RoutineRunner::reset();

@@ -38,8 +38,13 @@ class Runtime {
   // hooks stay for the life of the process.
   static void addResetHook(std::function<void()> hook);
 
-  // Sends onApplicationQuit and destroys every object (the end of the app).
+  // Sends onApplicationQuit, runs the shutdown hooks and destroys every object (the end of
+  // the app).
   static void shutdown();
+  // Work of a lower-level system at the end of the app, after the behaviours have heard of
+  // the quit (the preferences are written then). Shutdown hooks stay for the life of the
+  // process.
+  static void addShutdownHook(std::function<void()> hook);
   // A fresh engine: objects, routines, time, input, application state, then the reset
   // hooks; frame hooks stay.
   static void reset();

@@ -51,7 +51,9 @@ void TaskThread::run() {
     }
     auto next = m_tasks.begin();
     if (next->first > Clock::now()) {
-      m_wake.wait_until(lock, next->first);
+      // A copy: a clear while this waits frees the task's entry, key and all.
+      const Clock::time_point due = next->first;
+      m_wake.wait_until(lock, due);
       continue;
     }
     std::function<void()> task = std::move(next->second);

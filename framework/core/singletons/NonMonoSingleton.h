@@ -11,9 +11,16 @@ class NonMonoSingleton {
   virtual ~NonMonoSingleton() = default;
 
   static T* instance() {
-    // Never freed: it lives as long as the process, and nothing runs its destructor late.
+    // Never freed while the app runs: nothing runs its destructor late.
     if (!m_instance) m_instance = new T();
     return m_instance;
+  }
+
+  // Frees the instance, so that the next instance() makes a fresh one: a new run of the app
+  // in the same process (tests, benchmarks) starts without what the last one loaded.
+  static void releaseInstance() {
+    delete m_instance;
+    m_instance = nullptr;
   }
 
  private:

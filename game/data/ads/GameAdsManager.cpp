@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/runtime/Time.h"
 #include "engine/services/TamperResistantClock.h"
 #include "engine/services/ads/AdService.h"
 #include "framework/core/helpers/SystemHelper.h"
@@ -22,6 +23,16 @@ using Tamlib::eAdsPlayResult;
 using Tamlib::eAdsShowResult;
 
 namespace {
+
+struct TestHook {
+  std::optional<GameAdsManager::TestAnswer> answer;
+  std::vector<int> requests;
+};
+
+TestHook& testHook() {
+  static TestHook hook;
+  return hook;
+}
 
 std::function<void(const std::string&)>& toastOpener() {
   static std::function<void(const std::string&)> opener;
@@ -138,12 +149,44 @@ void GameAdsManager::registerKind(AdsUnit::eUnit kind, Tamlib::eAdsDevice device
   }
 }
 
-void GameAdsManager::showAds(eAdsSystem type, Callback callback) {
-  m_gameAdsSystem.showAds(type, *this, std::move(callback));
+void GameAdsManager::setTestAnswer(std::optional<TestAnswer> answer) {
+  testHook().answer = answer;
+  testHook().requests.clear();
 }
 
+const std::vector<int>& GameAdsManager::testRequests() { return testHook().requests; }
+
+void GameAdsManager::showAds(eAdsSystem type, Callback callback) { showAds(static_cast<int>(type), std::move(callback)); }
+
 void GameAdsManager::showAds(int adsSystemId, Callback callback) {
-  m_gameAdsSystem.showAds(adsSystemId, *this, std::move(callback));
+  const std::optional<TestAnswer>& scripted = testHook().answer;
+  if (!scripted) {
+    m_gameAdsSystem.showAds(adsSystemId, *this, std::move(callback));
+    return;
+  }
+  testHook().requests.push_back(adsSystemId);
+  if (!callback) return;
+  if (scripted->nextFrame) {
+    m_heldAnswers.push_back({engine::Time::frameCount(),
+                             [callback = std::move(callback), watched = scripted->watched] { callback(watched); }});
+  } else {
+    callback(scripted->watched);
+  }
+}
+
+void GameAdsManager::update() {
+  if (m_heldAnswers.empty()) return;
+  // Answers of this frame's requests wait for the next one; an answer may ask for another
+  // ad, which is held the same way.
+  std::vector<HeldAnswer> held = std::move(m_heldAnswers);
+  m_heldAnswers.clear();
+  for (HeldAnswer& entry : held) {
+    if (entry.frame < engine::Time::frameCount()) {
+      entry.answer();
+    } else {
+      m_heldAnswers.push_back(std::move(entry));
+    }
+  }
 }
 
 void GameAdsManager::showAds(const PackageIds& packageIdx, int unitIndex, bool isReward, Callback callback) {

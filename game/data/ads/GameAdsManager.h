@@ -1,10 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Ref.h"
@@ -45,6 +48,10 @@ class AdsIdTable;
 // another request's callback, answers false at once. The ads' audio is muted from the
 // hand-over to the answer. A rewarded request without internet answers false and then opens
 // toast 8129 through the toast opener the screens install (setToastOpener).
+//
+// Tests of the callers script the placements' answer with setTestAnswer: while one is set,
+// every placement request answers it in place of the rules and the network, before showAds
+// returns or in the manager's next frame, and testRequests lists the placement ids asked for.
 class GameAdsManager : public Tamlib::AdsManager<GameAdsManager> {
  public:
   // The answer of the reward-ready wait; InternetReachable is reported when there is no
@@ -52,6 +59,11 @@ class GameAdsManager : public Tamlib::AdsManager<GameAdsManager> {
   enum class eAdsLoadResult { InternetReachable = 0, Done = 1, TimeOut = 2 };
   using Callback = std::function<void(bool)>;
   using PackageIds = std::map<int, int>;  // unit index -> framework package id
+  struct TestAnswer {
+    bool watched = true;
+    // The answer comes in the manager's next frame rather than before showAds returns.
+    bool nextFrame = false;
+  };
 
   // Real seconds the start-up may wait for the platform (consent and ad service answers).
   static constexpr double StartupTimeLimit = 10.0;
@@ -108,6 +120,12 @@ class GameAdsManager : public Tamlib::AdsManager<GameAdsManager> {
   // Opens a toast with the text; installed by the screens. Unset, the toast is only logged.
   static void setToastOpener(std::function<void(const std::string& text)> opener);
 
+  // None goes back to the rules; either way the request list starts empty.
+  static void setTestAnswer(std::optional<TestAnswer> answer);
+  static const std::vector<int>& testRequests();
+  // Hands the scripted answers held for the next frame to their callbacks.
+  void update() override;
+
   // Start-up flags the platforms' threads set.
   bool umpProcessed() const { return m_startup->umpProcessed.load(); }
   bool admobInitialized() const { return m_startup->admobInitialized.load(); }
@@ -138,4 +156,9 @@ class GameAdsManager : public Tamlib::AdsManager<GameAdsManager> {
   // Shared with the platforms' callbacks, which may outlive the manager.
   std::shared_ptr<StartupFlags> m_startup = std::make_shared<StartupFlags>();
   std::map<int, engine::Coroutine> m_rewardLoadedWaits;  // by the asking object's id
+  struct HeldAnswer {
+    std::int64_t frame;  // the frame of the request
+    std::function<void()> answer;
+  };
+  std::vector<HeldAnswer> m_heldAnswers;
 };

@@ -85,6 +85,11 @@ std::string TimeHelper::timeSpan_DDHH(engine::TimeSpan span) {
   return hours;
 }
 
+std::int64_t TimeHelper::wholeSeconds(float seconds) {
+  std::optional<engine::TimeSpan> span = spanOfSeconds(seconds);
+  return span ? totalWhole(*span, ticksPerSecond) : 0;
+}
+
 float TimeHelper::getRemainSecond(engine::DateTime now, engine::DateTime target) {
   return static_cast<float>(static_cast<double>((target - now).ticks()) / ticksPerSecond);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class TimeHelper {
   static std::string timeSpan_MMSS_00(float seconds);
   // "1 D 5 H" from one whole day on, else "7 H".
   static std::string timeSpan_DDHH(engine::TimeSpan span);
+  // The whole seconds the float texts above show: 0 below 1 second, for NaN and for
+  // infinity. Two times with the same whole seconds give the same texts, so a label redrawn
+  // every frame need only be written when this changes.
+  static std::int64_t wholeSeconds(float seconds);
 
   // Seconds from now to target; negative once the target has passed.
   static float getRemainSecond(engine::DateTime now, engine::DateTime target);

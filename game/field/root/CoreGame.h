@@ -34,7 +34,8 @@
 // with its table or record and id, and only the step that needed it is skipped.
 class CoreGame : public Tamlib::DisposableBehaviour, public ICoreGame {
  public:
-  using DisposableBehaviour::Dispose;
+  // GameManager's release of the harbour: the disposing release below, any exception logged.
+  void Dispose() override { DisposableBehaviour::Dispose(); }
 
   // The harbour that GameManager holds, or null.
   static CoreGame* current();
@@ -64,7 +65,7 @@ class CoreGame : public Tamlib::DisposableBehaviour, public ICoreGame {
   // entry cut scene and the music, then the field's contents from their records (at once
   // after the start-up scenes; once tables, pools and records have loaded when the field
   // scene was started on its own), and RefreshNoAds when tutorial 1 is done.
-  void initialize();
+  void initialize() override;
 
   // The activated stalls' prices summed, times the main spawner's cars per minute, halved
   // (integer division); 0 without an activated stall. Computed anew on every call.

@@ -2,12 +2,26 @@
 
 #include "game/screens/content/UIBuildSkipWindow.h"
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
+#include "game/screens/main/UILookAroundWindow.h"
+#include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
+#include "game/screens/manager/UIGameWindowCreateData.h"
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
+
+void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
+  createData.activeBackBlock = false;
+  createData.navigationName = "Main";
+  GameUIManager::instance()->openWindow<UIMainWindow>(eWindow::path(eWindow::MainWindow), createData);
+}
+
+void WindowHelper::openLookAroundWindow(UIGameWindowCreateData& createData) {
+  createData.activeBackBlock = false;
+  GameUIManager::instance()->openWindow<UILookAroundWindow>(eWindow::path(eWindow::LookAroundWindow), createData);
+}
 
 void WindowHelper::openMsgWindow(UIMsgWindowCreateData& createData) {
   createData.isMessageBox = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 class UIBuildSkipWindowCreateData;
+class UIGameWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
 
@@ -10,6 +11,10 @@ class UIToastWindowCreateData;
 // is open changes nothing: the open window keeps its state and the create data is ignored.
 class WindowHelper {
  public:
+  // Alone in the navigation "Main", without a back block.
+  static void openMainWindow(UIGameWindowCreateData& createData);
+  // Without a back block.
+  static void openLookAroundWindow(UIGameWindowCreateData& createData);
   // On the message-box canvas.
   static void openMsgWindow(UIMsgWindowCreateData& createData);
   static void openToastWindow(UIToastWindowCreateData& createData);

@@ -1,18 +1,33 @@
 #include "game/screens/manager/WindowTemplates.h"
 
+#include <string>
+
 #include "engine/assets/Template.h"
+#include "game/data/kinds/NameConstants.h"
 #include "game/screens/content/UIBuildSkipWindow.h"
+#include "game/screens/main/UILookAroundWindow.h"
+#include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
+#include "game/screens/widgets/UIFocusPanel.h"
+#include "game/screens/widgets/UITouchEffect.h"
 
 void WindowTemplates::registerAll() {
-  auto add = [](std::string_view window, engine::Template::Builder builder) {
-    // A test or an earlier start may have registered it already: that one stays.
-    const std::string& path = eWindow::path(window);
+  // A test or an earlier start may have registered one already: that one stays.
+  auto addAt = [](const std::string& path, engine::Template::Builder builder) {
     if (!engine::Templates::find(path)) engine::Templates::add(path, std::move(builder));
   };
+  auto add = [&addAt](std::string_view window, engine::Template::Builder builder) {
+    addAt(eWindow::path(window), std::move(builder));
+  };
+  add(eWindow::MainWindow, &UIMainWindow::buildTemplate);
   add(eWindow::MsgWindow, &UIMsgWindow::buildTemplate);
   add(eWindow::ToastWindow, &UIToastWindow::buildTemplate);
   add(eWindow::BuildSkipWindow, &UIBuildSkipWindow::buildTemplate);
+  add(eWindow::LookAroundWindow, &UILookAroundWindow::buildTemplate);
+  addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
+  const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
+  addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
+  addAt(effects + std::string(ePool::UIPointerEffectLoop), &UITouchEffect::buildLoopTemplate);
 }

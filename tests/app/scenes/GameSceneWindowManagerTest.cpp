@@ -9,7 +9,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/GameSceneServices.h"
 #include "app/scenes/UIGameScene.h"
-#include "app/startup/GameUILoadingManager.h"
+#include "game/data/loading/GameUILoadingManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"

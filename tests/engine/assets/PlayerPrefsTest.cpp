@@ -7,6 +7,8 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "tests/engine/assets/FaultyFileSystem.h"
 #include "tests/support/TempDir.h"
 
@@ -116,6 +118,29 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsNotSavedOver) {
   engine::PlayerPrefs::reload();
   EXPECT_EQ(engine::PlayerPrefs::getString("Language"), "Korean") << "a later read succeeds";
   EXPECT_TRUE(engine::PlayerPrefs::save());
+}
+
+// As the engine does: the preferences reach their file when the app goes to the background
+// and when it ends, not when it comes back, and preferences never read are not written.
+TEST_F(PlayerPrefsTest, TheEngineWritesThemOnGoingToTheBackgroundAndAtTheEnd) {
+  engine::RuntimeScope scope;
+  engine::Application::setPaused(true);
+  engine::Application::setPaused(false);
+  engine::Runtime::shutdown();
+  EXPECT_FALSE(engine::Files::exists(file())) << "nothing was read, so nothing is written";
+
+  engine::Runtime::reset();
+  engine::PlayerPrefs::setInt("1.0.3", 1);
+  engine::Application::setPaused(true);
+  engine::PlayerPrefs::reload();
+  EXPECT_EQ(engine::PlayerPrefs::getInt("1.0.3"), 1) << "written on going to the background";
+
+  engine::PlayerPrefs::setInt("1.0.3", 2);
+  engine::Application::setPaused(false);
+  engine::PlayerPrefs::setInt("1.0.3", 3);
+  engine::Runtime::shutdown();
+  engine::PlayerPrefs::reload();
+  EXPECT_EQ(engine::PlayerPrefs::getInt("1.0.3"), 3) << "written at the end";
 }
 
 }  // namespace

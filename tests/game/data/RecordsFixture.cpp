@@ -19,6 +19,7 @@
 #include "game/data/tables/ConfigTable.h"
 #include "game/data/tables/DecoAbilityTable.h"
 #include "game/data/events/FieldEventArgs.h"
+#include "game/data/events/FieldUIEventArgs.h"
 #include "game/data/events/TextEventArgs.h"
 #include "game/data/events/UIEventArgs.h"
 #include "game/data/tables/DecoTable.h"
@@ -194,6 +195,8 @@ void EventLog::onEvent(Tamlib::Events::BaseEventArgs* args) {
     line += "(" + engine::enumToString(mark->notifyType()) + ")";
   } else if (auto* boost = dynamic_cast<SetActiveStallBoostEffectEventArgs*>(args)) {
     line += boost->active() ? "(true)" : "(false)";
+  } else if (auto* heart = dynamic_cast<UpdateFieldHeartEventArgs*>(args)) {
+    line += "(" + std::to_string(heart->decoId()) + ")";
   }
   m_lines.push_back(std::move(line));
 }

@@ -1,6 +1,12 @@
 #include "tests/game/screens/ScreenFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Json.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -8,13 +14,28 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "framework/core/events/EventManager.h"
+#include "framework/data/TableManager.h"
 #include "game/data/events/CameraEventArgs.h"
 #include "game/data/events/EventKeys.h"
 #include "game/data/kinds/NameConstants.h"
+#include "game/data/ports/FieldScreens.h"
+#include "game/data/ads/GameAdsManager.h"
+#include "game/data/services/GameManager.h"
+#include "game/data/tables/ConfigTable.h"
+#include "game/data/tables/DecoLevelsTable.h"
+#include "game/data/tables/DecoTable.h"
+#include "game/data/tables/DockTable.h"
+#include "game/data/tables/FieldTable.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/LinearQuestTable.h"
+#include "game/field/camera/CameraStateMachineForceMove.h"
+#include "game/field/root/CoreGame.h"
+#include "game/field/root/FieldTemplates.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/UI3DController.h"
 #include "game/screens/manager/WindowLayout.h"
 #include "game/screens/manager/WindowTemplates.h"
+#include "tests/support/TempDir.h"
 
 namespace screens_test {
 
@@ -54,6 +75,81 @@ void addTestWindowTemplate(std::string_view path, engine::Vector2 place) {
   });
 }
 
+engine::json::Value readJson(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return engine::json::parse(text.str());
+}
+
+void writeJson(const std::filesystem::path& path, const engine::json::Value& value) {
+  std::ofstream(path) << value.dump();
+}
+
+template <class Table>
+void loadTable(eTable key) {
+  auto& tables = static_cast<Tamlib::TableManager<GameTableManager>&>(*GameTableManager::instance());
+  tables.load<Table>(static_cast<int>(key), GameTableManager::assetPath(key), "", "");
+}
+
+// The screens' rows (see the fixture's header), registered before the rest of the fixture
+// tables, which then keep these.
+void registerScreenTables() {
+  if (GameTableManager::instance()->isRegistered(eTable::Field)) return;
+  static testing_support::TempDir assets;
+  const std::filesystem::path tables = assets.path() / "Table";
+  std::filesystem::copy(testing_support::fixturesDir() / "Table", tables, std::filesystem::copy_options::recursive);
+
+  engine::json::Value field = readJson(tables / "FieldTable.json");
+  for (auto& row : field) row["dockId"] = 2;
+  writeJson(tables / "FieldTable.json", field);
+  engine::json::Value dock = readJson(tables / "DockTable.json");
+  for (auto& row : dock) row["id"] = 2;
+  writeJson(tables / "DockTable.json", dock);
+  engine::json::Value decos = readJson(tables / "DecoTable.json");
+  engine::json::Value heartDeco = decos.front();
+  heartDeco["id"] = 403;
+  heartDeco["sortOrder"] = 3;
+  heartDeco["nameId"] = 3503;
+  heartDeco["iconName"] = "Deco_03";
+  heartDeco["costType"] = "Heart";
+  heartDeco["cost"] = "50";
+  decos.push_back(heartDeco);
+  writeJson(tables / "DecoTable.json", decos);
+  writeJson(tables / "DecoLevelsTable.json", engine::json::parse(R"([
+    {"id": 1, "nextId": 2, "level": 1, "nextLevelCost": "200", "heart": "10"},
+    {"id": 2, "nextId": 3, "level": 2, "nextLevelCost": "400", "heart": "20"},
+    {"id": 3, "nextId": 0, "level": 3, "nextLevelCost": "0", "heart": "30"}
+  ])"));
+  engine::json::Value quests = readJson(tables / "LinearQuestTable.json");
+  const engine::json::Value offLine = engine::json::parse(R"([
+    {"id": 11, "nextId": 0, "questType": "StallProcessLevelByType", "questTypeArg": 302, "questValue": "2",
+     "rewardType": "Gold", "rewardValue": "10", "descId": 0},
+    {"id": 12, "nextId": 0, "questType": "DeliveryMoveLevelByType", "questTypeArg": 202, "questValue": "2",
+     "rewardType": "Gold", "rewardValue": "10", "descId": 0},
+    {"id": 13, "nextId": 0, "questType": "DecoBuyByType", "questTypeArg": 401, "questValue": "1",
+     "rewardType": "Gold", "rewardValue": "10", "descId": 0}
+  ])");
+  for (const auto& row : offLine) quests.push_back(row);
+  writeJson(tables / "LinearQuestTable.json", quests);
+  engine::json::Value config = readJson(tables / "ConfigTable.json");
+  for (auto& row : config) {
+    if (row["id"] == 208) row["value"] = "3600";  // MaxOfflineRewardTime, as the records' fixture has it
+    if (row["id"] == 213) row["value"] = "180";   // AdRewardGoldLimitTime
+  }
+  writeJson(tables / "ConfigTable.json", config);
+
+  const std::filesystem::path previous = engine::Resources::assetsRoot();
+  engine::Resources::setAssetsRoot(assets.path());
+  loadTable<FieldTable>(eTable::Field);
+  loadTable<DockTable>(eTable::Dock);
+  loadTable<DecoTable>(eTable::Deco);
+  loadTable<DecoLevelsTable>(eTable::DecoLevels);
+  loadTable<ConfigTable>(eTable::Config);
+  loadTable<LinearQuestTable>(eTable::LinearQuest);
+  engine::Resources::setAssetsRoot(previous);
+}
+
 std::vector<Tamlib::Events::EventKey> busKeys() {
   std::vector<Tamlib::Events::EventKey> keys{eCameraEvent::SetActiveTouch};
   for (const auto& entry : enumEntries(eUIEvent{})) keys.emplace_back(entry.value);
@@ -71,12 +167,18 @@ void ScreenTestWindow::onAction() {
   if (action) action();
 }
 
+void ScreenFixture::SetUpTestSuite() {
+  registerScreenTables();
+  RulesTest::SetUpTestSuite();
+}
+
 void ScreenFixture::SetUp() {
   engine::Runtime::reset();
   RulesTest::SetUp();
   engine::Screen::setResolution(1080, 1920);
 
   fieldCanvas = makeCanvas("FieldCanvas", "", -10);
+  viewPointCanvas = makeCanvas("ViewPointCanvas", "", -5);
   rootCanvas = makeCanvas("RootCanvas", eTag::RootCanvas, 0);
   messageBoxCanvas = makeCanvas("MessageBoxCanvas", eTag::MessageBoxCanvas, 10);
   tutorialCanvas = makeCanvas("TutorialCanvas", eTag::TutorialCanvas, 20);
@@ -90,6 +192,9 @@ void ScreenFixture::SetUp() {
   services.isTutorialRunning = [this] { return tutorialRunning; };
   services.runTutorial = [this](int tutorialId) { tutorialRuns.push_back(tutorialId); };
   services.fieldCanvas = [this] { return fieldCanvas.get(); };
+  services.viewPointCanvas = [this] { return viewPointCanvas.get(); };
+  FieldScreens::install(&m_fieldScreens);
+  GameAdsManager::setTestAnswer(GameAdsManager::TestAnswer{});
 
   WindowTemplates::registerAll();
   addTestWindowTemplate(MainWindowPath, {0.0f, 600.0f});
@@ -112,6 +217,12 @@ void ScreenFixture::SetUp() {
 void ScreenFixture::TearDown() {
   for (std::string_view path : {MainWindowPath, TestAWindowPath, TestBWindowPath}) engine::Templates::remove(path);
   GameScreenServices::current() = {};
+  FieldScreens::install(nullptr);
+  GameAdsManager::setTestAnswer(std::nullopt);
+  if (GameManager::isInstantiated()) {
+    GameManager::instance()->setCoreGame(nullptr);
+    GameManager::instance()->setMode(GameManager::eMode::None);
+  }
   RulesTest::TearDown();
   engine::Runtime::reset();
 }
@@ -124,6 +235,53 @@ ScreenTestWindow* ScreenFixture::openMainWindow() {
   main->closeOnBack = false;  // the main window asks whether to quit instead
   frames(8);
   return main;
+}
+
+CoreGame& ScreenFixture::startHarbour() {
+  if (CoreGame* made = m_harbour.get()) return *made;
+  auto* game = engine::GameObject::create("CoreGame")->addComponent<CoreGame>();
+  engine::GameObject* dock = engine::GameObject::create("Dock");
+  dock->transform()->setPosition(dockAt);
+  auto* dockObject = dock->addComponent<Dock>();
+  dockObject->setId(2);
+  game->setDock(dockObject);
+  FieldTemplates::buildCamera(*game);
+  game->viewPointSystem()->initialize();
+  game->setAdGoldRewardSystem(engine::GameObject::create("AdGoldRewardSystem")->addComponent<AdGoldRewardSystem>());
+  GameManager::instance()->setMode(GameManager::eMode::Core);
+  GameManager::instance()->setCoreGame(game);
+  m_harbour = game;
+  return *game;
+}
+
+namespace {
+
+template <class Content>
+Content& addContent(std::string name, engine::Vector3 signAt) {
+  auto* content = engine::GameObject::create(name)->addComponent<Content>();
+  engine::GameObject* sign = engine::GameObject::create(name + "Sign", content->transform());
+  sign->transform()->setPosition(signAt);
+  content->setObjSign(sign);
+  return *content;
+}
+
+}  // namespace
+
+Stall& ScreenFixture::addStall(int id, engine::Vector3 signAt) {
+  Stall& stall = addContent<Stall>("Stall_" + std::to_string(id), signAt);
+  startHarbour().stalls().add(id, &stall);
+  return stall;
+}
+
+engine::Vector3 ScreenFixture::cameraLooksAt() {
+  const engine::Transform& pose = *startHarbour().cameraController()->mainCamera()->transform();
+  return pose.position() + pose.forward() * CameraStateMachineForceMove::kDistance;
+}
+
+FishingSpot& ScreenFixture::addFishingSpot(int id, engine::Vector3 signAt) {
+  FishingSpot& spot = addContent<FishingSpot>("FishingSpot_" + std::to_string(id), signAt);
+  startHarbour().spots().add(id, &spot);
+  return spot;
 }
 
 ScreenTestWindow* ScreenFixture::openTestWindow(std::string_view path, UIGameWindowCreateData createData) {

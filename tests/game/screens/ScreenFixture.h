@@ -18,6 +18,28 @@
 //   `tutorialRunning` (the tutorial rows asked for are kept in `tutorialRuns`);
 // - from RulesTest: every fixture table, the records of a fresh install in a temp data
 //   folder with a pinned clock, analytics lines in `analytics` ("name|parameter|value").
+//   The screens' data set differs in a few rows, so that rules reading the wrong row show:
+//   the field's dock is numbered 2 (the Dock row of the field's id does not exist); a third
+//   decoration 403 is priced in hearts (50); DecoLevels rows 1 -> 2 -> 3 give 10, 20 and 30
+//   hearts and cost 200 and 400 to reach the next (row 3 is the last, its cost column 0);
+//   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
+//   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
+//   delivery of stall 302) and buying decoration 401;
+// - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
+//   it needs through Tamlib::GamePoolManager::setTablePools;
+// - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
+//   (-5, untagged) handed to the screens through GameScreenServices::viewPointCanvas;
+// - the ad requests answered by the scripted answer `adsAnswer` (watched, at once), which a
+//   test may change through GameAdsManager::setTestAnswer; the placements asked for are in
+//   GameAdsManager::testRequests().
+//
+// The harbour. startHarbour() makes a harbour root as the field scene has it, without its
+// start-up: a CoreGame handed to GameManager (mode Core) with its dock (id 2) at `dockAt`,
+// the field scene's camera rig with its controller and view points (ids 1 to 4; a flight
+// takes a second), and an ad gold reward system; addStall and addFishingSpot add a content
+// with its sign at a world position. cameraLooksAt() is the point a flight's camera frames
+// (the target a finished flight was sent to). Nothing of it runs by itself: the field's
+// own start-up is the harbour tests' business.
 //
 // Driving: windows are opened, driven and closed only the player's way. A stand-in window's
 // buttons run `action` (set it to what the tap should do, for example open a window
@@ -40,14 +62,20 @@
 #include <vector>
 
 #include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/events/BaseEventArgs.h"
+#include "game/screens/manager/GameFieldScreens.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindow.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
 #include "tests/game/data/RulesFixture.h"
+
+class CoreGame;
+class FishingSpot;
+class Stall;
 
 namespace screens_test {
 
@@ -70,6 +98,9 @@ class ScreenTestWindow : public UIGameWindow {
 };
 
 class ScreenFixture : public rules_test::RulesTest {
+ public:
+  static void SetUpTestSuite();
+
  protected:
   static constexpr std::string_view MainWindowPath = "UI/TestWindow/UIMainWindow";
   static constexpr std::string_view TestAWindowPath = "UI/TestWindow/UITestAWindow";
@@ -95,6 +126,13 @@ class ScreenFixture : public rules_test::RulesTest {
   static engine::Vector2 buttonCenter(std::string_view name);
   static void pressBack();
 
+  // The harbour (see above); startHarbour makes it once per test.
+  CoreGame& startHarbour();
+  Stall& addStall(int id, engine::Vector3 signAt);
+  engine::Vector3 cameraLooksAt();
+  FishingSpot& addFishingSpot(int id, engine::Vector3 signAt);
+  static constexpr engine::Vector3 dockAt{10.0f, 0.0f, 20.0f};
+
   std::vector<std::string> sounds() const;
   const std::vector<std::string>& bus() const { return m_bus; }
   void clearCaptures();
@@ -104,6 +142,7 @@ class ScreenFixture : public rules_test::RulesTest {
   engine::Ref<engine::Canvas> messageBoxCanvas;
   engine::Ref<engine::Canvas> tutorialCanvas;
   engine::Ref<engine::Canvas> fieldCanvas;
+  engine::Ref<engine::Canvas> viewPointCanvas;
   engine::Ref<engine::CanvasGroup> screenBlock;
   engine::Ref<engine::Transform> boxDummy;
 
@@ -116,6 +155,8 @@ class ScreenFixture : public rules_test::RulesTest {
   void onBusEvent(Tamlib::Events::BaseEventArgs* args);
 
   std::vector<std::string> m_bus;
+  GameFieldScreens m_fieldScreens;
+  engine::Ref<CoreGame> m_harbour;
 };
 
 }  // namespace screens_test

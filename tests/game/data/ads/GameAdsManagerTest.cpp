@@ -477,4 +477,30 @@ TEST(GameAdsManagerTest, AnswersAsADeviceWithoutAds) {
   ads->showAds(eAdsSystem::Interstitial, nullptr);                // no callback, no crash
 }
 
+// The callers' tests script the answer: at once, or in the manager's next frame, in place of
+// the placement rules and the network, with the placements asked for listed.
+TEST(GameAdsManagerTestAnswer, AScriptedAnswerComesAtOnceOrInTheNextFrame) {
+  engine::RuntimeScope runtime;
+  GameAdsManager* ads = GameAdsManager::instance();
+  std::vector<bool> answers;
+  auto record = [&answers](bool watched) { answers.push_back(watched); };
+
+  GameAdsManager::setTestAnswer(GameAdsManager::TestAnswer{true, false});
+  ads->showAds(eAdsSystem::ProfitBoost, record);
+  EXPECT_EQ(answers, std::vector<bool>{true}) << "watched, though no ad service was started";
+
+  answers.clear();
+  GameAdsManager::setTestAnswer(GameAdsManager::TestAnswer{false, true});
+  engine::Runtime::step(Frame);
+  ads->showAds(eAdsSystem::HeartCollectAll, record);
+  ads->showAds(eAdsSystem::Interstitial, nullptr);
+  EXPECT_TRUE(answers.empty());
+  engine::Runtime::step(Frame);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(GameAdsManager::testRequests(), (std::vector<int>{11, 13}));
+
+  GameAdsManager::setTestAnswer(std::nullopt);
+  EXPECT_TRUE(GameAdsManager::testRequests().empty());
+}
+
 }  // namespace

@@ -41,6 +41,8 @@ TEST(QualityManagerTest, SettersChangeThePipelineFromTheStart) {
 
 class FixedProfit final : public ICoreGame {
  public:
+  void initialize() override {}
+  void Dispose() override {}
   BigInteger getTotalProfitPerMinute() const override { return BigInteger(1234); }
 };
 

@@ -11,6 +11,8 @@ namespace {
 class FixedProfit : public ICoreGame {
  public:
   explicit FixedProfit(int perMinute) : m_perMinute(perMinute) {}
+  void initialize() override {}
+  void Dispose() override {}
   BigInteger getTotalProfitPerMinute() const override { return m_perMinute; }
 
  private:

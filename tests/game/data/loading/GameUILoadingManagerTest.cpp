@@ -1,10 +1,12 @@
-#include "app/startup/GameUILoadingManager.h"
+#include "game/data/loading/GameUILoadingManager.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SceneLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -17,7 +19,20 @@ TEST(GameUILoadingManagerTest, OverlaysComeFromTheLoadingFolder) {
   EXPECT_EQ(manager->getPath(), "UI/Loading");
 
   Tamlib::Loading::UILoadingCreateData data;
-  EXPECT_NE(manager->start<Tamlib::Loading::UILoading>("UITestLoading", data), nullptr);
+  data.allowHide = false;
+  engine::Ref<Tamlib::Loading::UILoading> open = manager->start<Tamlib::Loading::UILoading>("UITestLoading", data);
+  ASSERT_TRUE(open);
+  // On the manager's own canvas, over the scenes' canvases, and kept across a scene load.
+  ASSERT_NE(manager->getCanvas(), nullptr);
+  EXPECT_EQ(manager->getCanvas()->sortingOrder(), GameUILoadingManager::CanvasSortingOrder);
+  EXPECT_EQ(open->transform()->parent(), manager->getCanvas()->transform());
+  engine::SceneLoader::registerScene("LoadingManagerTestScene", [](engine::Scene&) {});
+  engine::SceneLoader::loadScene("LoadingManagerTestScene");
+  engine::Runtime::step(1.0f / 32.0f);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(manager->loadingCount(), 1);
+  engine::SceneLoader::unregisterScene("LoadingManagerTestScene");
+
   engine::LogCapture log;
   Tamlib::Loading::UILoadingCreateData other;
   EXPECT_EQ(manager->start<Tamlib::Loading::UILoading>("UITestOverlay", other), nullptr);  // not in the folder

@@ -1,0 +1,90 @@
+#include "app/startup/HarbourApp.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/startup/HarbourOptions.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "tests/app/AppFixture.h"
+
+namespace app_test {
+namespace {
+
+struct OptionsCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  std::optional<double> quitAfter;
+  bool refused;
+};
+
+TEST(HarbourOptionsTest, QuitAfterTakesPositiveSecondsAndTheFolderOptionsAreLeftToTheEngine) {
+  const OptionsCase cases[] = {
+      {"none", {}, std::nullopt, false},
+      {"seconds", {"--quit-after", "2.5"}, 2.5, false},
+      {"seconds after =", {"--quit-after=30"}, 30.0, false},
+      {"with the folder options", {"--data-dir", "/tmp/x", "--quit-after", "1", "--assets=/a"}, 1.0, false},
+      {"no value", {"--quit-after"}, std::nullopt, true},
+      {"zero", {"--quit-after", "0"}, std::nullopt, true},
+      {"not a number", {"--quit-after", "soon"}, std::nullopt, true},
+      {"trailing text", {"--quit-after", "3s"}, std::nullopt, true},
+      {"an unknown argument", {"--fast"}, std::nullopt, true},
+  };
+  for (const OptionsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<const char*> argv{"harbour"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const HarbourOptions options = HarbourOptions::parse(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(!options.error.empty(), c.refused) << options.error;
+    if (!c.refused) {
+      EXPECT_EQ(options.quitAfterSeconds, c.quitAfter);
+    }
+  }
+}
+
+class HarbourAppTest : public AppTest {};
+
+TEST_F(HarbourAppTest, InTheBackgroundNoFrameRunsAndALongFrameIsClamped) {
+  start();
+  EXPECT_EQ(engine::Application::version(), "1.0.3");
+  frames(1);
+  const auto framesBefore = engine::Time::frameCount();
+  app().background();
+  EXPECT_TRUE(app().isInBackground());
+  frames(10);
+  EXPECT_EQ(engine::Time::frameCount(), framesBefore);
+  app().foreground();
+  app().step(5.0f);
+  EXPECT_EQ(engine::Time::frameCount(), framesBefore + 1);
+  EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), HarbourApp::MaxFrameSeconds);
+
+  app().quit();
+  EXPECT_TRUE(app().hasQuit());
+  const auto framesAtQuit = engine::Time::frameCount();
+  app().step(kFrame);
+  EXPECT_EQ(engine::Time::frameCount(), framesAtQuit) << "the app has ended";
+  EXPECT_EQ(log->count(engine::LogType::Log, "Harbour: stopped"), 1u);
+  app().quit();
+  EXPECT_EQ(log->count(engine::LogType::Log, "Harbour: stopped"), 1u) << "once";
+}
+
+TEST_F(HarbourAppTest, RunEndsAfterQuitAfterSecondsOrOnAQuitRequest) {
+  {
+    HarbourApp timed(HarbourApp::Options{0.2, &clock});
+    EXPECT_EQ(timed.run(), 0);
+    EXPECT_TRUE(timed.hasQuit());
+    EXPECT_GE(engine::Time::frameCount(), 2);
+  }
+  HarbourApp asked(HarbourApp::Options{std::nullopt, &clock});
+  HarbourApp::requestQuit();
+  EXPECT_EQ(asked.run(), 0);
+  EXPECT_TRUE(asked.hasQuit());
+  EXPECT_EQ(log->count(engine::LogType::Log, "Harbour: scene Start"), 2u);
+  EXPECT_EQ(log->count(engine::LogType::Log, "Harbour: stopped"), 2u);
+}
+
+}  // namespace
+}  // namespace app_test
