@@ -4,7 +4,8 @@
 // minutes of 1/60 s frames: the mean and 99th-percentile frame time, and the heap allocations
 // (operator new and GMP) per frame, over all frames and over the steady ones: frames in which
 // no car came or went, no pooled view was taken or given back, no sale was paid, no fish
-// moved and no car, ship, cart or angler began a leg or changed its state. The
+// moved, no car, ship, cart or angler began a leg or changed its state, no stall changed its
+// state, the gold offer neither opened nor closed and no tween began or ended. The
 // baseline is the same harbour with its traffic stopped.
 
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/motion/Tween.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/core/maths/SystemRandom.h"
@@ -58,6 +60,7 @@
 #include "game/data/tables/StallTable.h"
 #include "game/field/customers/AdCustomer.h"
 #include "game/field/customers/AdCustomerSystem.h"
+#include "game/field/customers/AdGoldRewardSystem.h"
 #include "game/field/customers/Customer.h"
 #include "game/field/customers/CustomerSpawner.h"
 #include "game/field/customers/CustomerSystem.h"
@@ -68,6 +71,7 @@
 #include "game/field/models/AnglerModel.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldTemplates.h"
+#include "game/field/stalls/Stall.h"
 
 namespace {
 
@@ -176,7 +180,9 @@ void fillRecords() {
 }
 
 // What a frame may change that allocates by design: cars, pooled views, gold and stock, fish
-// in the dock, and the customers' legs.
+// in the dock, the legs of whatever moves, the stalls' states (an emptied or freed stall
+// offers itself to the entrance with an event), the gold offer (its icon's event) and the
+// running tweens (an angler's reel-in is one, made when it starts).
 struct Signature {
   BigInteger gold;
   BigInteger stock;
@@ -184,6 +190,9 @@ struct Signature {
   std::size_t cars = 0;
   long pops = 0;
   std::uint64_t legs = 0;
+  std::vector<int> stallStates;
+  bool goldOffer = false;
+  int tweens = 0;
   bool operator==(const Signature&) const = default;
 };
 
@@ -261,6 +270,9 @@ class LateHarbour {
         now.legs += delivery->path().version() * 8 + static_cast<std::uint64_t>(cart->curState() + 1);
       }
     }
+    for (const auto& [id, stall] : m_game->stalls()) now.stallStates.push_back(stall ? stall->curState() : -1);
+    now.goldOffer = m_game->adGoldRewardSystem()->isReady();
+    now.tweens = engine::Tween::activeCount();
     const auto* pools = Tamlib::GamePoolManager::instance();
     for (const std::string& pool : m_pools) {
       if (pools->existPool(pool)) now.pops += pools->getPoolPopCount(pool);
