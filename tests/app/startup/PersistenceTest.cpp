@@ -101,9 +101,7 @@ TEST_F(PersistenceTest, TheOfflineTimeAcrossARestartNeverExceedsTheTimeReallyAwa
   };
   for (const AwayCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.path())) {
-      std::filesystem::remove_all(entry.path());
-    }
+    emptyDataFolder();
     start();
     ASSERT_TRUE(runUntilHarbour());
     quit();
@@ -137,9 +135,7 @@ TEST_F(PersistenceTest, TheOfflineTimeAtAStartNeverCountsMinutesThatWerePlayed) 
   };
   for (const RestartCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.path())) {
-      std::filesystem::remove_all(entry.path());
-    }
+    emptyDataFolder();
     start();
     ASSERT_TRUE(runUntilHarbour());
     openStall();
