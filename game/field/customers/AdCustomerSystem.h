@@ -6,4 +6,6 @@
 class AdCustomerSystem : public Tamlib::DisposableBehaviour {
  public:
   void initialize();
+  // With no ad car on the field, the cool time starts anew; with one, nothing changes.
+  void startSchedule();
 };
