@@ -2,6 +2,8 @@
 
 #include "game/screens/content/UIBuildSkipWindow.h"
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
+#include "game/screens/content/UIDockWindow.h"
+#include "game/screens/content/UIDockWindowCreateData.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -37,4 +39,10 @@ void WindowHelper::openBuildSkipWindow(UIBuildSkipWindowCreateData& createData) 
   createData.activeBackBlock = true;
   createData.usePrevWindowEvent = true;
   GameUIManager::instance()->openWindow<UIBuildSkipWindow>(eWindow::path(eWindow::BuildSkipWindow), createData);
+}
+
+void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<UIDockWindow>(eWindow::path(eWindow::DockWindow), createData);
 }

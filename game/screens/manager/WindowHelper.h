@@ -1,6 +1,7 @@
 #pragma once
 
 class UIBuildSkipWindowCreateData;
+class UIDockWindowCreateData;
 class UIGameWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
@@ -21,4 +22,5 @@ class WindowHelper {
 
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
+  static void openDockWindow(UIDockWindowCreateData& createData);
 };

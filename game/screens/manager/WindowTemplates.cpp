@@ -5,6 +5,9 @@
 #include "engine/assets/Template.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/screens/content/UIBuildSkipWindow.h"
+#include "game/screens/content/UIDockWindow.h"
+#include "game/screens/content/UIFishStorageLayoutGroup.h"
+#include "game/screens/content/UIFishStorageLayoutGroupItem.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
@@ -26,6 +29,8 @@ void WindowTemplates::registerAll() {
   add(eWindow::ToastWindow, &UIToastWindow::buildTemplate);
   add(eWindow::BuildSkipWindow, &UIBuildSkipWindow::buildTemplate);
   add(eWindow::LookAroundWindow, &UILookAroundWindow::buildTemplate);
+  add(eWindow::DockWindow, &UIDockWindow::buildTemplate);
+  addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
