@@ -9,6 +9,8 @@
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
 #include "game/screens/manager/eWindow.h"
+#include "game/screens/managers/UIManagerCatalogWindow.h"
+#include "game/screens/managers/UIManagerInfoWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -45,4 +47,13 @@ void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {
   createData.activeBackBlock = true;
   createData.usePrevWindowEvent = true;
   GameUIManager::instance()->openWindow<UIDockWindow>(eWindow::path(eWindow::DockWindow), createData);
+}
+
+void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerInfoWindow>(eWindow::path(eWindow::ManagerInfoWindow), createData);
+}
+
+void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerCatalogWindow>(eWindow::path(eWindow::ManagerCatalogWindow),
+                                                                createData);
 }

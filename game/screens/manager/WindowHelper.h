@@ -23,4 +23,7 @@ class WindowHelper {
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
   static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
+  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
+  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
 };
