@@ -2,6 +2,7 @@
 
 class UIBuildSkipWindowCreateData;
 class UIGameWindowCreateData;
+class UIManagerSelectWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
 
@@ -24,4 +25,5 @@ class WindowHelper {
   static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
   // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
   static void openManagerInfoWindow(UIGameWindowCreateData& createData);
+  static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
 };
