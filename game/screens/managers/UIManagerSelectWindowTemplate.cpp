@@ -27,7 +27,7 @@ void UIManagerSelectWindow::buildTemplate(engine::GameObject& root) {
            ->gameObject();
   auto* panel = selected.addComponent<UIManagerSelectPanel>();
   UIManagerSelectPanel::Layout panelLayout;
-  panelLayout.item = UIManagerLayoutGroupItem::build(selected, {-300.0f, 0.0f});
+  panelLayout.item = UIManagerLayoutGroupItem::build(selected, "ManagerSelectCard", {-300.0f, 0.0f});
   panelLayout.abilityLayoutGroup = UIAbilityLayoutGroup::build(selected, {520.0f, 300.0f}, {150.0f, 0.0f});
   engine::Image* empty =
       WindowLayout::panel(selected, "ObjEmpty", {240.0f, 320.0f}, {-300.0f, 0.0f}, {0.6f, 0.6f, 0.6f, 1.0f});

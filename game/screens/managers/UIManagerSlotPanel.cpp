@@ -20,12 +20,13 @@ using Listener = Tamlib::Events::EventManager::Listener;
 }
 
 UIManagerSlotPanel* UIManagerSlotPanel::build(engine::GameObject& parent, std::string name, engine::Vector2 position) {
+  const std::string cardName = name + "Card";
   engine::Image* image = WindowLayout::panel(parent, std::move(name), PanelSize, position, {0.85f, 0.9f, 0.95f, 1.0f});
   engine::GameObject& box = *image->gameObject();
   auto* panel = box.addComponent<UIManagerSlotPanel>();
   box.addComponent<engine::Button>()->onClick() += engine::Delegate<void()>(panel, &UIManagerSlotPanel::onClick);
   Layout layout;
-  layout.item = UIManagerLayoutGroupItem::build(box, {-240.0f, 0.0f});
+  layout.item = UIManagerLayoutGroupItem::build(box, cardName, {-240.0f, 0.0f});
   // The card is a picture here: a tap anywhere on the panel is the panel's.
   layout.item->gameObject()->getComponent<engine::Image>()->setRaycastTarget(false);
   layout.abilityLayoutGroup = UIAbilityLayoutGroup::build(box, {400.0f, 300.0f}, {150.0f, 0.0f});
