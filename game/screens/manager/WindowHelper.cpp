@@ -11,6 +11,8 @@
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/managers/UIManagerCatalogWindow.h"
 #include "game/screens/managers/UIManagerInfoWindow.h"
+#include "game/screens/managers/UIManagerSelectWindow.h"
+#include "game/screens/managers/UIManagerSelectWindowCreateData.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -56,4 +58,9 @@ void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {
 void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIManagerCatalogWindow>(eWindow::path(eWindow::ManagerCatalogWindow),
                                                                 createData);
+}
+
+void WindowHelper::openManagerSelectWindow(UIManagerSelectWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerSelectWindow>(eWindow::path(eWindow::ManagerSelectWindow),
+                                                               createData);
 }

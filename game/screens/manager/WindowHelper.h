@@ -3,6 +3,7 @@
 class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
 class UIGameWindowCreateData;
+class UIManagerSelectWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
 
@@ -26,4 +27,5 @@ class WindowHelper {
   static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
   // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
   static void openManagerInfoWindow(UIGameWindowCreateData& createData);
+  static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
 };

@@ -14,6 +14,7 @@
 #include "game/screens/managers/UIAbilityLayoutGroupItem.h"
 #include "game/screens/managers/UIManagerCatalogWindow.h"
 #include "game/screens/managers/UIManagerInfoWindow.h"
+#include "game/screens/managers/UIManagerSelectWindow.h"
 #include "game/screens/managers/UIManagerLayoutGroupItem.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -38,6 +39,7 @@ void WindowTemplates::registerAll() {
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
   add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);
+  add(eWindow::ManagerSelectWindow, &UIManagerSelectWindow::buildTemplate);
   addAt("UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), &UIManagerLayoutGroupItem::buildTemplate);
   addAt("UI/Item/UIAbilityLayoutGroupItem", &UIAbilityLayoutGroupItem::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
