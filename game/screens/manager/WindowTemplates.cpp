@@ -10,6 +10,11 @@
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
+#include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UINoAdsWindow.h"
+#include "game/screens/shop/UIPackageItemLayoutGroup.h"
+#include "game/screens/shop/UIPackagePurchaseWindow.h"
+#include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 #include "game/screens/widgets/UITouchEffect.h"
 
@@ -26,6 +31,11 @@ void WindowTemplates::registerAll() {
   add(eWindow::ToastWindow, &UIToastWindow::buildTemplate);
   add(eWindow::BuildSkipWindow, &UIBuildSkipWindow::buildTemplate);
   add(eWindow::LookAroundWindow, &UILookAroundWindow::buildTemplate);
+  add(eWindow::ShopWindow, &UIShopWindow::buildTemplate);
+  add(eWindow::EventPackageWindow, &UIEventPackageWindow::buildTemplate);
+  add(eWindow::PackagePurchaseWindow, &UIPackagePurchaseWindow::buildTemplate);
+  add(eWindow::NoAdsWindow, &UINoAdsWindow::buildTemplate);
+  UIPackageItemLayoutGroup::registerItemTemplates();
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
