@@ -72,6 +72,19 @@ std::string ShopScreenFixture::label(std::string_view name) {
   return text ? text->text() : "<none>";
 }
 
+engine::GameObject* ShopScreenFixture::child(std::string_view parent, std::string_view name,
+                                             std::string_view window) const {
+  engine::GameObject* holder = find(parent, window);
+  engine::Transform* found = holder ? holder->transform()->find(name) : nullptr;
+  return found ? found->gameObject() : nullptr;
+}
+
+std::string ShopScreenFixture::childText(std::string_view parent, std::string_view name, std::string_view window) const {
+  engine::GameObject* object = child(parent, name, window);
+  auto* text = object ? object->getComponent<engine::Text>() : nullptr;
+  return text ? text->text() : "<none>";
+}
+
 bool ShopScreenFixture::interactable(std::string_view name) {
   engine::GameObject* object = engine::GameObject::find(name);
   auto* button = object ? object->getComponent<engine::Button>() : nullptr;

@@ -33,6 +33,9 @@ class ShopScreenFixture : public MainScreenFixture {
   std::string lastWindow() const;
   // The text of the label of that name anywhere in the scene ("<none>" without one).
   static std::string label(std::string_view name);
+  // The object of that name under the object `parent` of the window.
+  engine::GameObject* child(std::string_view parent, std::string_view name, std::string_view window) const;
+  std::string childText(std::string_view parent, std::string_view name, std::string_view window) const;
   // Whether the button of that name can take a tap.
   static bool interactable(std::string_view name);
   // Frames for that many seconds.
