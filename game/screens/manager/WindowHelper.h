@@ -2,6 +2,7 @@
 
 class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
+class UIFishingSpotWindowCreateData;
 class UIGameWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
@@ -23,4 +24,7 @@ class WindowHelper {
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
   static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openFishingSpotWindow(UIFishingSpotWindowCreateData& createData);
+  // Takes a UIStallWindowCreateData; the window reads any other create data as stall 0.
+  static void openStallWindow(UIGameWindowCreateData& createData);
 };
