@@ -12,6 +12,10 @@
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
 #include "game/screens/manager/eWindow.h"
+#include "game/screens/managers/UIManagerCatalogWindow.h"
+#include "game/screens/managers/UIManagerInfoWindow.h"
+#include "game/screens/managers/UIManagerSelectWindow.h"
+#include "game/screens/managers/UIManagerSelectWindowCreateData.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -58,4 +62,18 @@ void WindowHelper::openFishingSpotWindow(UIFishingSpotWindowCreateData& createDa
 
 void WindowHelper::openStallWindow(UIGameWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIStallWindow>(eWindow::path(eWindow::StallWindow), createData);
+}
+
+void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerInfoWindow>(eWindow::path(eWindow::ManagerInfoWindow), createData);
+}
+
+void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerCatalogWindow>(eWindow::path(eWindow::ManagerCatalogWindow),
+                                                                createData);
+}
+
+void WindowHelper::openManagerSelectWindow(UIManagerSelectWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerSelectWindow>(eWindow::path(eWindow::ManagerSelectWindow),
+                                                               createData);
 }

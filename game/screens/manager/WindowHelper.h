@@ -4,6 +4,7 @@ class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
 class UIFishingSpotWindowCreateData;
 class UIGameWindowCreateData;
+class UIManagerSelectWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
 
@@ -27,4 +28,8 @@ class WindowHelper {
   static void openFishingSpotWindow(UIFishingSpotWindowCreateData& createData);
   // Takes a UIStallWindowCreateData; the window reads any other create data as stall 0.
   static void openStallWindow(UIGameWindowCreateData& createData);
+  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
+  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
+  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
+  static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
 };

@@ -13,6 +13,11 @@
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
+#include "game/screens/managers/UIAbilityLayoutGroupItem.h"
+#include "game/screens/managers/UIManagerCatalogWindow.h"
+#include "game/screens/managers/UIManagerInfoWindow.h"
+#include "game/screens/managers/UIManagerSelectWindow.h"
+#include "game/screens/managers/UIManagerLayoutGroupItem.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
@@ -36,6 +41,11 @@ void WindowTemplates::registerAll() {
   add(eWindow::StallWindow, &UIStallWindow::buildTemplate);
   addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
+  add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
+  add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);
+  add(eWindow::ManagerSelectWindow, &UIManagerSelectWindow::buildTemplate);
+  addAt("UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), &UIManagerLayoutGroupItem::buildTemplate);
+  addAt("UI/Item/UIAbilityLayoutGroupItem", &UIAbilityLayoutGroupItem::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
   addAt(effects + std::string(ePool::UIPointerEffectLoop), &UITouchEffect::buildLoopTemplate);
