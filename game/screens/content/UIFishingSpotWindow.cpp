@@ -3,7 +3,10 @@
 #include "engine/audio/AudioMiddleware.h"
 #include "framework/core/maths/BigIntHelper.h"
 #include "game/data/kinds/NameConstants.h"
+#include "game/data/kinds/eFieldContent.h"
+#include "game/data/kinds/eManager.h"
 #include "game/data/records/DBHelper.h"
+#include "game/data/records/field/CorePlayDB.h"
 #include "game/data/records/field/FishingSpotDB.h"
 #include "game/data/services/GameResourceManager.h"
 #include "game/data/tables/FishTable.h"
@@ -12,6 +15,7 @@
 #include "game/data/text/StringHelper.h"
 #include "game/screens/content/UIFishingSpotWindowCreateData.h"
 #include "game/screens/content/UIUpgradePanel.h"
+#include "game/screens/managers/UIManagerSlotPanel.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ void UIFishingSpotWindow::setFishingSpotLayout(const Layout& layout) {
   m_textGrade = layout.grade;
   m_prevButton = layout.prevButton;
   m_nextButton = layout.nextButton;
+  m_managerSlotPanel = layout.managerSlotPanel;
   m_upgradePanels.assign(layout.upgradePanels.begin(), layout.upgradePanels.end());
 }
 
@@ -49,6 +54,12 @@ void UIFishingSpotWindow::initialize(Tamlib::UIWindowCreateData& createData) {
 
 void UIFishingSpotWindow::changeData(int fishingSpotId) {
   m_fishingSpotId = fishingSpotId;
+  if (UIManagerSlotPanel* slot = m_managerSlotPanel.get()) {
+    const CorePlayDB* play = DBHelper::get<CorePlayDB>();
+    slot->Dispose();
+    slot->initialize({eFieldContent::FishingSpot, play ? play->playFieldId : 0, fishingSpotId}, eManager::FishingSpot,
+                     true);
+  }
   for (const auto& row : m_upgradePanels) {
     if (UIUpgradePanel* panel = row.get()) panel->setData(fishingSpotId);
   }
@@ -99,6 +110,7 @@ void UIFishingSpotWindow::page(bool next) {
 
 void UIFishingSpotWindow::Dispose(bool disposing) {
   if (disposing) {
+    if (UIManagerSlotPanel* slot = m_managerSlotPanel.get()) slot->Dispose();
     for (const auto& row : m_upgradePanels) {
       if (UIUpgradePanel* panel = row.get()) panel->Dispose();
     }

@@ -8,10 +8,11 @@
 #include "engine/ui/Text.h"
 #include "game/screens/manager/UIGameWindow.h"
 
+class UIManagerSlotPanel;
 class UIUpgradePanel;
 
-// Where a fishing spot is levelled up: its name, fish (icon and price) and grade, the four
-// level-up rows (anglers, ship amount, ship speed, ship process time) and page buttons to the
+// Where a fishing spot is levelled up: its name, fish (icon and price) and grade, its manager
+// slot, the four level-up rows (anglers, ship amount, ship speed, ship process time) and page buttons to the
 // previous and the next spot of its chain, each shown only when that spot is owned. Paging
 // rebinds the window to the other spot without closing it.
 //
@@ -31,6 +32,7 @@ class UIFishingSpotWindow : public UIGameWindow {
     engine::Text* grade = nullptr;
     engine::Button* prevButton = nullptr;
     engine::Button* nextButton = nullptr;
+    UIManagerSlotPanel* managerSlotPanel = nullptr;
     std::vector<UIUpgradePanel*> upgradePanels;
   };
   // Set by the template.
@@ -41,7 +43,8 @@ class UIFishingSpotWindow : public UIGameWindow {
   // The window set-up, changeData with the create data's fishingSpotId (a
   // UIFishingSpotWindowCreateData), then Se_BtnFishing.
   void initialize(Tamlib::UIWindowCreateData& createData) override;
-  // Binds the rows to that spot, then the page buttons, title and fish.
+  // Rebuilds the manager slot for that spot (click mode on), binds the rows to it, then the
+  // page buttons, title and fish.
   void changeData(int fishingSpotId);
   void refresh() override;
   void refreshPanels();
@@ -53,7 +56,7 @@ class UIFishingSpotWindow : public UIGameWindow {
   void onPrevPage();
 
  protected:
-  // With disposing: every row, then the window base.
+  // With disposing: the manager slot and every row, then the window base.
   void Dispose(bool disposing) override;
 
  private:
@@ -65,6 +68,7 @@ class UIFishingSpotWindow : public UIGameWindow {
   engine::Ref<engine::Text> m_textGrade;
   engine::Ref<engine::Button> m_prevButton;
   engine::Ref<engine::Button> m_nextButton;
+  engine::Ref<UIManagerSlotPanel> m_managerSlotPanel;
   std::vector<engine::Ref<UIUpgradePanel>> m_upgradePanels;
   int m_fishingSpotId = 0;
 };

@@ -13,6 +13,7 @@
 #include "game/screens/content/UIUpgradePanel.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
+#include "game/screens/managers/UIManagerSlotPanel.h"
 #include "game/screens/widgets/UIStallWindowTab.h"
 #include "game/screens/widgets/UIStallWindowTabItem.h"
 
@@ -36,45 +37,47 @@ void tabItem(engine::GameObject& bar, const std::string& name, int id, eFieldCon
   item->setLayout(button->gameObject()->getComponent<engine::Image>(), text);
 }
 
-// A page of rows over the same place of the panel, one page shown at a time.
+// A page of the manager slot and the rows, over the same place of the panel as the other
+// page; one page shows at a time. The slot panel is named "<name>SlotPanel".
 template <class Panel>
 Panel* upgradePage(engine::GameObject& box, const std::string& name, std::initializer_list<eUpgrade> kinds) {
-  engine::GameObject& object = *WindowLayout::rect(box, name, {880.0f, 620.0f}, {0.0f, -180.0f})->gameObject();
+  engine::GameObject& object = *WindowLayout::rect(box, name, {880.0f, 1200.0f}, {0.0f, -180.0f})->gameObject();
+  UIManagerSlotPanel* slot = UIManagerSlotPanel::build(object, name + "SlotPanel", {0.0f, 390.0f});
   std::vector<UIUpgradePanel*> rows;
-  float y = 200.0f;
+  float y = 110.0f;
   for (eUpgrade kind : kinds) {
     rows.push_back(UIUpgradePanel::buildRow(object, kind, {0.0f, y}));
     y -= 190.0f;
   }
   auto* panel = object.addComponent<Panel>();
-  panel->setUpgradePanels(std::move(rows));
+  panel->setPanelLayout(slot, std::move(rows));
   return panel;
 }
 
 }  // namespace
 
 // A dimmed screen with a tall panel: the stall's name at the top between the page buttons,
-// its fish with the price under it, the stall and delivery tabs, and the page of level-up
-// rows of the chosen tab. A close button sits in the corner.
+// its fish with the price under it, the stall and delivery tabs, and the page of the chosen
+// tab: its manager slot and level-up rows. A close button sits in the corner.
 void UIStallWindow::buildTemplate(engine::GameObject& root) {
   auto* window = WindowLayout::window<UIStallWindow>(root);
   UIWindowBlock* backBlock = WindowLayout::backBlock(root);
 
-  engine::Image* content = WindowLayout::panel(root, "Content", {960.0f, 1400.0f}, {0.0f, 0.0f});
+  engine::Image* content = WindowLayout::panel(root, "Content", {960.0f, 1800.0f}, {0.0f, 0.0f});
   engine::GameObject& box = *content->gameObject();
-  WindowLayout::button(box, "StallCloseButton", {120.0f, 120.0f}, {420.0f, 640.0f},
+  WindowLayout::button(box, "StallCloseButton", {120.0f, 120.0f}, {420.0f, 840.0f},
                        {static_cast<UIGameWindow*>(window), &UIGameWindow::onClose});
 
   Layout layout;
-  layout.prevButton = WindowLayout::button(box, "StallPrevButton", {120.0f, 120.0f}, {-400.0f, 500.0f},
+  layout.prevButton = WindowLayout::button(box, "StallPrevButton", {120.0f, 120.0f}, {-400.0f, 760.0f},
                                            {window, &UIStallWindow::onPrevPage});
-  layout.nextButton = WindowLayout::button(box, "StallNextButton", {120.0f, 120.0f}, {400.0f, 500.0f},
+  layout.nextButton = WindowLayout::button(box, "StallNextButton", {120.0f, 120.0f}, {400.0f, 760.0f},
                                            {window, &UIStallWindow::onNextPage});
-  layout.title = WindowLayout::label(box, "TextTitle", {600.0f, 90.0f}, {0.0f, 500.0f}, 52);
-  layout.fishIcon = WindowLayout::panel(box, "ImgFishIcon", {140.0f, 140.0f}, {-120.0f, 350.0f});
-  layout.fishPrice = WindowLayout::label(box, "TextFishPrice", {240.0f, 70.0f}, {120.0f, 350.0f}, 40);
+  layout.title = WindowLayout::label(box, "TextTitle", {600.0f, 90.0f}, {0.0f, 760.0f}, 52);
+  layout.fishIcon = WindowLayout::panel(box, "ImgFishIcon", {140.0f, 140.0f}, {-120.0f, 620.0f});
+  layout.fishPrice = WindowLayout::label(box, "TextFishPrice", {240.0f, 70.0f}, {120.0f, 620.0f}, 40);
 
-  engine::GameObject& bar = *WindowLayout::rect(box, "StallTab", {840.0f, 110.0f}, {0.0f, 210.0f})->gameObject();
+  engine::GameObject& bar = *WindowLayout::rect(box, "StallTab", {840.0f, 110.0f}, {0.0f, 490.0f})->gameObject();
   auto* tab = bar.addComponent<UIStallWindowTab>();
   tab->selectTabColor = kSelectedTab;
   tab->unselectTabColor = kOtherTab;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/managers/UIManagerSlotPanel.h"
 #include "tests/game/screens/content/ContentWindowFixture.h"
 
 namespace screens_test {
@@ -16,6 +17,9 @@ class UIFishingSpotWindowTest : public ContentWindowFixture {
  protected:
   UIFishingSpotWindow* window() const { return manager->getWindow<UIFishingSpotWindow>("UIFishingSpotWindow"); }
   std::string windowText(const char* name) const { return text(name, "UIFishingSpotWindow"); }
+  SlotLocationData slot() const {
+    return find("FishingSpotSlotPanel", "UIFishingSpotWindow")->getComponent<UIManagerSlotPanel>()->slotLocation();
+  }
   bool windowShown(const char* name) const { return shown(name, "UIFishingSpotWindow"); }
 };
 
@@ -29,6 +33,7 @@ TEST_F(UIFishingSpotWindowTest, ItShowsTheSpotAndPagesOnlyToOwnedSpots) {
   EXPECT_EQ(windowText("TextGrade"), "Small boat");
   EXPECT_FALSE(windowShown("FishingSpotPrevButton")) << "the first spot of the chain";
   EXPECT_FALSE(windowShown("FishingSpotNextButton")) << "spot 102 is not owned";
+  EXPECT_EQ(slot(), (SlotLocationData{eFieldContent::FishingSpot, 1, 101}));
 
   spot(102);
   pressBack();
@@ -42,6 +47,7 @@ TEST_F(UIFishingSpotWindowTest, ItShowsTheSpotAndPagesOnlyToOwnedSpots) {
   EXPECT_EQ(windowText("TextTitle"), "Reef Spot");
   EXPECT_EQ(windowText("TextGrade"), "Trawler");
   EXPECT_EQ(windowText("UpgradeShipTransportButtonText"), "2 A") << "the rows are bound to spot 102";
+  EXPECT_EQ(slot(), (SlotLocationData{eFieldContent::FishingSpot, 1, 102})) << "the slot is rebuilt for it";
   EXPECT_TRUE(windowShown("FishingSpotPrevButton"));
   EXPECT_FALSE(windowShown("FishingSpotNextButton")) << "the last spot of the chain";
   EXPECT_EQ(sounds(), Lines{"fx_ui_btn_sub"});
@@ -56,6 +62,11 @@ TEST_F(UIFishingSpotWindowTest, ItShowsTheSpotAndPagesOnlyToOwnedSpots) {
   ASSERT_TRUE(tapButton("FishingSpotPrevButton"));
   EXPECT_EQ(window()->fishingSpotId(), 101);
   EXPECT_EQ(windowText("TextTitle"), "Pier Spot");
+
+  // The slot is in click mode: a tap asks which manager to place there.
+  ASSERT_TRUE(tapButton("FishingSpotSlotPanel"));
+  frames(8);
+  EXPECT_TRUE(manager->existWindow("UIManagerSelectWindow"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/data/events/UIEventArgs.h"
 #include "game/screens/content/UIDeliveryPanel.h"
 #include "game/screens/content/UIStallPanel.h"
+#include "game/screens/managers/UIManagerSlotPanel.h"
 #include "tests/game/screens/content/ContentWindowFixture.h"
 
 namespace screens_test {
@@ -29,6 +30,9 @@ class UIStallWindowTest : public ContentWindowFixture {
   UIStallWindow* window() const { return manager->getWindow<UIStallWindow>("UIStallWindow"); }
   std::string windowText(const char* name) const { return text(name, "UIStallWindow"); }
   bool windowShown(const char* name) const { return shown(name, "UIStallWindow"); }
+  SlotLocationData slot(const char* panel) const {
+    return find(panel, "UIStallWindow")->getComponent<UIManagerSlotPanel>()->slotLocation();
+  }
   int tabEvents() const {
     return static_cast<int>(std::count(bus().begin(), bus().end(), "ShowStallWindowTabContent"));
   }
@@ -45,6 +49,7 @@ TEST_F(UIStallWindowTest, TheQuestBarOpensItOnTheStallTabWithTheStallsDeliveryAn
   EXPECT_EQ(windowText("TextFishPrice"), "25");
   EXPECT_EQ(find("StallPanel", "UIStallWindow")->getComponent<UIStallPanel>()->stallId(), 302);
   EXPECT_EQ(find("DeliveryPanel", "UIStallWindow")->getComponent<UIDeliveryPanel>()->deliveryId(), 202);
+  EXPECT_EQ(slot("StallPanelSlotPanel"), (SlotLocationData{eFieldContent::Stall, 1, 302}));
 
   clearCaptures();
   ASSERT_TRUE(tapButton("StallTabDeliveryButton"));
@@ -83,6 +88,10 @@ TEST_F(UIStallWindowTest, PagingMovesTheStallAndItsDeliveryTogetherOnlyWhenBothA
   EXPECT_EQ(windowText("TextFishPrice"), "10");
   EXPECT_EQ(find("StallPanel", "UIStallWindow")->getComponent<UIStallPanel>()->stallId(), 301);
   EXPECT_EQ(find("DeliveryPanel", "UIStallWindow")->getComponent<UIDeliveryPanel>()->deliveryId(), 201);
+  EXPECT_EQ(slot("StallPanelSlotPanel"), (SlotLocationData{eFieldContent::Stall, 1, 301}));
+  ASSERT_TRUE(tapButton("StallTabDeliveryButton"));
+  EXPECT_EQ(slot("DeliveryPanelSlotPanel"), (SlotLocationData{eFieldContent::Delivery, 1, 201}));
+  ASSERT_TRUE(tapButton("StallTabStallButton"));
   EXPECT_FALSE(windowShown("StallPrevButton")) << "the first stall of the chain";
   EXPECT_TRUE(windowShown("StallNextButton"));
   EXPECT_EQ(windowText("UpgradeStallProductButtonText"), "10") << "stall 301's curve";
