@@ -4,6 +4,9 @@
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/content/UIDockWindow.h"
 #include "game/screens/content/UIDockWindowCreateData.h"
+#include "game/screens/content/UIFishingSpotWindow.h"
+#include "game/screens/content/UIFishingSpotWindowCreateData.h"
+#include "game/screens/content/UIStallWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -57,6 +60,16 @@ void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {
   createData.activeBackBlock = true;
   createData.usePrevWindowEvent = true;
   GameUIManager::instance()->openWindow<UIDockWindow>(eWindow::path(eWindow::DockWindow), createData);
+}
+
+void WindowHelper::openFishingSpotWindow(UIFishingSpotWindowCreateData& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<UIFishingSpotWindow>(eWindow::path(eWindow::FishingSpotWindow), createData);
+}
+
+void WindowHelper::openStallWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIStallWindow>(eWindow::path(eWindow::StallWindow), createData);
 }
 
 void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {

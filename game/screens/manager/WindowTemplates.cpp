@@ -8,6 +8,8 @@
 #include "game/screens/content/UIDockWindow.h"
 #include "game/screens/content/UIFishStorageLayoutGroup.h"
 #include "game/screens/content/UIFishStorageLayoutGroupItem.h"
+#include "game/screens/content/UIFishingSpotWindow.h"
+#include "game/screens/content/UIStallWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
@@ -40,6 +42,8 @@ void WindowTemplates::registerAll() {
   add(eWindow::BuildSkipWindow, &UIBuildSkipWindow::buildTemplate);
   add(eWindow::LookAroundWindow, &UILookAroundWindow::buildTemplate);
   add(eWindow::DockWindow, &UIDockWindow::buildTemplate);
+  add(eWindow::FishingSpotWindow, &UIFishingSpotWindow::buildTemplate);
+  add(eWindow::StallWindow, &UIStallWindow::buildTemplate);
   addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
   add(eWindow::ShopWindow, &UIShopWindow::buildTemplate);
   add(eWindow::EventPackageWindow, &UIEventPackageWindow::buildTemplate);
