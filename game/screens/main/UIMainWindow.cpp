@@ -212,6 +212,11 @@ void UIMainWindow::onOpenManagerCatalogWindow() {
   WindowHelper::openManagerCatalogWindow(data);
 }
 
+void UIMainWindow::onOpenDecoWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openDecoWindow(data);
+}
+
 void UIMainWindow::onRefreshProfitPerMinuteEvent(Tamlib::Events::BaseEventArgs* args) {
   (void)args;
   refreshProfitPerMinute();

@@ -31,7 +31,7 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// "MainQuickUpgradeButton" and "MainManagerCatalogButton".
+// "MainQuickUpgradeButton", "MainManagerCatalogButton" and "MainDecoButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -72,6 +72,7 @@ class UIMainWindow : public UIGameWindow {
   void onOpenLookAroundWindow();
   void onCollectHeart();
   void onOpenManagerCatalogWindow();
+  void onOpenDecoWindow();
 
   // Listeners.
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }

@@ -169,6 +169,7 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     x += 216.0f;
   }
   bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
+  bindButton(bottom, "MainDecoButton", {window, &UIMainWindow::onOpenDecoWindow});
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);
   window->setMainLayout(layout);

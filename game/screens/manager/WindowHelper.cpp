@@ -2,6 +2,8 @@
 
 #include "game/screens/content/UIBuildSkipWindow.h"
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
+#include "game/screens/decorations/UIDecoTotalAbilityWindow.h"
+#include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -55,4 +57,13 @@ void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) 
 void WindowHelper::openManagerSelectWindow(UIManagerSelectWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIManagerSelectWindow>(eWindow::path(eWindow::ManagerSelectWindow),
                                                                createData);
+}
+
+void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoWindow>(eWindow::path(eWindow::DecoWindow), createData);
+}
+
+void WindowHelper::openDecoTotalAbilityWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoTotalAbilityWindow>(eWindow::path(eWindow::DecoTotalAbilityWindow),
+                                                                  createData);
 }

@@ -26,4 +26,6 @@ class WindowHelper {
   // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
   static void openManagerInfoWindow(UIGameWindowCreateData& createData);
   static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
+  static void openDecoWindow(UIGameWindowCreateData& createData);
+  static void openDecoTotalAbilityWindow(UIGameWindowCreateData& createData);
 };
