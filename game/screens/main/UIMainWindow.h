@@ -31,7 +31,7 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// and "MainQuickUpgradeButton".
+// "MainQuickUpgradeButton", "MainAdGoldRewardIcon" and "MainSettingButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -70,6 +70,9 @@ class UIMainWindow : public UIGameWindow {
   // Button handlers.
   void onMoveDock();
   void onOpenLookAroundWindow();
+  void onOpenSettingWindow();
+  // The ad gold offer's icon: the ad reward window with the offer's current gold.
+  void onOpenAdRewardWindow();
   void onCollectHeart();
 
   // Listeners.

@@ -116,7 +116,9 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   layout.profitPerSec = WindowLayout::label(top, "TextProfitPerMinute", {600.0f, 50.0f}, {-200.0f, -50.0f}, 32);
 
   layout.questPanel = questPanel(content);
-  GameObject& offer = placeholderButton(content, "MainAdGoldRewardIcon", {140.0f, 140.0f}, {430.0f, 640.0f});
+  GameObject& offer = *WindowLayout::button(content, "MainAdGoldRewardIcon", {140.0f, 140.0f}, {430.0f, 640.0f},
+                                            {window, &UIMainWindow::onOpenAdRewardWindow})
+                           ->gameObject();
   layout.adGoldRewardIcon = &offer;
   layout.adGoldRewardLimitTime =
       WindowLayout::label(offer, "TextAdGoldRewardLimitTime", {140.0f, 40.0f}, {0.0f, -90.0f}, 30);
@@ -150,15 +152,21 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   struct BarButton {
     const char* name;
     eUINotifyMarkEvent mark;
+    engine::Delegate<void()> onClick;  // none: its window comes with its own screen
   };
   const BarButton bar[] = {
-      {"MainShopButton", eUINotifyMarkEvent::Shop},    {"MainManagerCatalogButton", eUINotifyMarkEvent::Manager},
-      {"MainDecoButton", eUINotifyMarkEvent::Deco},    {"MainPrestigeButton", eUINotifyMarkEvent::Prestige},
-      {"MainSettingButton", eUINotifyMarkEvent::None},
+      {"MainShopButton", eUINotifyMarkEvent::Shop, nullptr},
+      {"MainManagerCatalogButton", eUINotifyMarkEvent::Manager, nullptr},
+      {"MainDecoButton", eUINotifyMarkEvent::Deco, nullptr},
+      {"MainPrestigeButton", eUINotifyMarkEvent::Prestige, nullptr},
+      {"MainSettingButton", eUINotifyMarkEvent::None, {window, &UIMainWindow::onOpenSettingWindow}},
   };
   float x = -432.0f;
   for (const BarButton& entry : bar) {
-    GameObject& button = placeholderButton(bottom, entry.name, {160.0f, 160.0f}, {x, 0.0f});
+    GameObject& button = entry.onClick
+                             ? *WindowLayout::button(bottom, entry.name, {160.0f, 160.0f}, {x, 0.0f}, entry.onClick)
+                                    ->gameObject()
+                             : placeholderButton(bottom, entry.name, {160.0f, 160.0f}, {x, 0.0f});
     if (entry.mark != eUINotifyMarkEvent::None) notifyMark(button, {160.0f, 160.0f}, entry.mark);
     x += 216.0f;
   }

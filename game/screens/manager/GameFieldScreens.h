@@ -11,6 +11,9 @@ class GameFieldScreens : public FieldScreens {
  public:
   void openMainWindow() override;
   void openBuildSkipWindow(eFieldContent type, int typeId) override;
+  void openOfflineRewardWindow() override;
+  void openReviewWindow() override;
+  void openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) override;
 
   bool existWindow(std::string_view windowName) const override;
   int windowCount() const override;

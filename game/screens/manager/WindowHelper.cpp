@@ -11,6 +11,12 @@
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
+#include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
+#include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIReviewWindow.h"
+#include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UISettingWindow.h"
 
 void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
   createData.activeBackBlock = false;
@@ -37,4 +43,36 @@ void WindowHelper::openBuildSkipWindow(UIBuildSkipWindowCreateData& createData) 
   createData.activeBackBlock = true;
   createData.usePrevWindowEvent = true;
   GameUIManager::instance()->openWindow<UIBuildSkipWindow>(eWindow::path(eWindow::BuildSkipWindow), createData);
+}
+
+namespace {
+
+// A window of the root canvas with the back block and the previous window's fade.
+template <class W, class D>
+void openOnRoot(std::string_view window, D& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<W>(eWindow::path(window), createData);
+}
+
+}  // namespace
+
+void WindowHelper::openSettingWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UISettingWindow>(eWindow::SettingWindow_AOS, createData);
+}
+
+void WindowHelper::openLanguageWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UILanguageWindow>(eWindow::LanguageWindow, createData);
+}
+
+void WindowHelper::openOfflineRewardWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIOfflineRewardWindow>(eWindow::OfflineRewardWindow, createData);
+}
+
+void WindowHelper::openAdRewardWindow(UIAdRewardWindowCreateData& createData) {
+  openOnRoot<UIAdRewardWindow>(eWindow::AdRewardWindow, createData);
+}
+
+void WindowHelper::openReviewWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIReviewWindow>(eWindow::ReviewWindow, createData);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class UIAdRewardWindowCreateData;
 class UIBuildSkipWindowCreateData;
 class UIGameWindowCreateData;
 class UIMsgWindowCreateData;
@@ -21,4 +22,10 @@ class WindowHelper {
 
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
+  // Always the window named eWindow::SettingWindow_AOS.
+  static void openSettingWindow(UIGameWindowCreateData& createData);
+  static void openLanguageWindow(UIGameWindowCreateData& createData);
+  static void openOfflineRewardWindow(UIGameWindowCreateData& createData);
+  static void openAdRewardWindow(UIAdRewardWindowCreateData& createData);
+  static void openReviewWindow(UIGameWindowCreateData& createData);
 };

@@ -10,6 +10,12 @@
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
+#include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIReviewWindow.h"
+#include "game/screens/settings/UILanguageLayoutGroupItem.h"
+#include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UISettingWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 #include "game/screens/widgets/UITouchEffect.h"
 
@@ -26,6 +32,12 @@ void WindowTemplates::registerAll() {
   add(eWindow::ToastWindow, &UIToastWindow::buildTemplate);
   add(eWindow::BuildSkipWindow, &UIBuildSkipWindow::buildTemplate);
   add(eWindow::LookAroundWindow, &UILookAroundWindow::buildTemplate);
+  add(eWindow::SettingWindow_AOS, &UISettingWindow::buildTemplate);
+  addAt(std::string(UILanguageLayoutGroupItem::ItemPath), &UILanguageLayoutGroupItem::buildTemplate);
+  add(eWindow::LanguageWindow, &UILanguageWindow::buildTemplate);
+  add(eWindow::OfflineRewardWindow, &UIOfflineRewardWindow::buildTemplate);
+  add(eWindow::AdRewardWindow, &UIAdRewardWindow::buildTemplate);
+  add(eWindow::ReviewWindow, &UIReviewWindow::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
