@@ -171,6 +171,12 @@ void UIMainWindow::onOpenSettingWindow() {
   engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 
+void UIMainWindow::onOpenPrestigeWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openPrestigeWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
 void UIMainWindow::onOpenAdRewardWindow() {
   UIAdRewardWindowCreateData data;
   data.adsType = eAdsSystem::AdGoldReward;

@@ -31,7 +31,7 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// "MainQuickUpgradeButton", "MainAdGoldRewardIcon" and "MainSettingButton".
+// "MainQuickUpgradeButton", "MainAdGoldRewardIcon", "MainPrestigeButton" and "MainSettingButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -71,6 +71,7 @@ class UIMainWindow : public UIGameWindow {
   void onMoveDock();
   void onOpenLookAroundWindow();
   void onOpenSettingWindow();
+  void onOpenPrestigeWindow();
   // The ad gold offer's icon: the ad reward window with the offer's current gold.
   void onOpenAdRewardWindow();
   void onCollectHeart();

@@ -158,7 +158,7 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
       {"MainShopButton", eUINotifyMarkEvent::Shop, nullptr},
       {"MainManagerCatalogButton", eUINotifyMarkEvent::Manager, nullptr},
       {"MainDecoButton", eUINotifyMarkEvent::Deco, nullptr},
-      {"MainPrestigeButton", eUINotifyMarkEvent::Prestige, nullptr},
+      {"MainPrestigeButton", eUINotifyMarkEvent::Prestige, {window, &UIMainWindow::onOpenPrestigeWindow}},
       {"MainSettingButton", eUINotifyMarkEvent::None, {window, &UIMainWindow::onOpenSettingWindow}},
   };
   float x = -432.0f;

@@ -16,6 +16,8 @@
 #include "game/screens/rewards/UIOfflineRewardWindow.h"
 #include "game/screens/rewards/UIReviewWindow.h"
 #include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UIPrestigeResultWindow.h"
+#include "game/screens/settings/UIPrestigeWindow.h"
 #include "game/screens/settings/UISettingWindow.h"
 
 void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
@@ -63,6 +65,14 @@ void WindowHelper::openSettingWindow(UIGameWindowCreateData& createData) {
 
 void WindowHelper::openLanguageWindow(UIGameWindowCreateData& createData) {
   openOnRoot<UILanguageWindow>(eWindow::LanguageWindow, createData);
+}
+
+void WindowHelper::openPrestigeWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIPrestigeWindow>(eWindow::PrestigeWindow, createData);
+}
+
+void WindowHelper::openPrestigeResultWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIPrestigeResultWindow>(eWindow::PrestigeResultWindow, createData);
 }
 
 void WindowHelper::openOfflineRewardWindow(UIGameWindowCreateData& createData) {

@@ -25,6 +25,8 @@ class WindowHelper {
   // Always the window named eWindow::SettingWindow_AOS.
   static void openSettingWindow(UIGameWindowCreateData& createData);
   static void openLanguageWindow(UIGameWindowCreateData& createData);
+  static void openPrestigeWindow(UIGameWindowCreateData& createData);
+  static void openPrestigeResultWindow(UIGameWindowCreateData& createData);
   static void openOfflineRewardWindow(UIGameWindowCreateData& createData);
   static void openAdRewardWindow(UIAdRewardWindowCreateData& createData);
   static void openReviewWindow(UIGameWindowCreateData& createData);

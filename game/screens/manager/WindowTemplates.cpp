@@ -15,6 +15,8 @@
 #include "game/screens/rewards/UIReviewWindow.h"
 #include "game/screens/settings/UILanguageLayoutGroupItem.h"
 #include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UIPrestigeResultWindow.h"
+#include "game/screens/settings/UIPrestigeWindow.h"
 #include "game/screens/settings/UISettingWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 #include "game/screens/widgets/UITouchEffect.h"
@@ -35,6 +37,8 @@ void WindowTemplates::registerAll() {
   add(eWindow::SettingWindow_AOS, &UISettingWindow::buildTemplate);
   addAt(std::string(UILanguageLayoutGroupItem::ItemPath), &UILanguageLayoutGroupItem::buildTemplate);
   add(eWindow::LanguageWindow, &UILanguageWindow::buildTemplate);
+  add(eWindow::PrestigeWindow, &UIPrestigeWindow::buildTemplate);
+  add(eWindow::PrestigeResultWindow, &UIPrestigeResultWindow::buildTemplate);
   add(eWindow::OfflineRewardWindow, &UIOfflineRewardWindow::buildTemplate);
   add(eWindow::AdRewardWindow, &UIAdRewardWindow::buildTemplate);
   add(eWindow::ReviewWindow, &UIReviewWindow::buildTemplate);

@@ -28,6 +28,7 @@
 #include "game/data/tables/FieldTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/LinearQuestTable.h"
+#include "game/data/tables/PrestigeTable.h"
 #include "game/field/camera/CameraStateMachineForceMove.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldTemplates.h"
@@ -138,6 +139,16 @@ void registerScreenTables() {
     if (row["id"] == 213) row["value"] = "180";   // AdRewardGoldLimitTime
   }
   writeJson(tables / "ConfigTable.json", config);
+  engine::json::Value prestiges = readJson(tables / "PrestigeTable.json");
+  for (int id = 3; id <= 7; ++id) {
+    engine::json::Value tier = prestiges.back();
+    tier["id"] = id;
+    tier["prevId"] = id - 1;
+    tier["nextId"] = id < 7 ? id + 1 : 0;
+    tier["goldRateValue"] = id - 1;
+    prestiges.push_back(tier);
+  }
+  writeJson(tables / "PrestigeTable.json", prestiges);
 
   const std::filesystem::path previous = engine::Resources::assetsRoot();
   engine::Resources::setAssetsRoot(assets.path());
@@ -147,6 +158,7 @@ void registerScreenTables() {
   loadTable<DecoLevelsTable>(eTable::DecoLevels);
   loadTable<ConfigTable>(eTable::Config);
   loadTable<LinearQuestTable>(eTable::LinearQuest);
+  loadTable<PrestigeTable>(eTable::Prestige);
   engine::Resources::setAssetsRoot(previous);
 }
 
