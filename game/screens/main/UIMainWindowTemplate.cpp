@@ -141,7 +141,9 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
       &placeholderButton(content, "MainEventPackageButton", {140.0f, 140.0f}, {-450.0f, 160.0f});
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
-  booster.addComponent<UIBoosterButton>()->setAnimator(booster.addComponent<engine::Animator>());
+  auto* boosterButton = booster.addComponent<UIBoosterButton>();
+  boosterButton->setAnimator(booster.addComponent<engine::Animator>());
+  booster.addComponent<engine::Button>()->onClick() += {boosterButton, &UIBoosterButton::onClick};
   notifyMark(booster, {140.0f, 140.0f}, eUINotifyMarkEvent::Booster);
 
   quickUpgradeButton(content);

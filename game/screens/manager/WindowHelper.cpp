@@ -14,6 +14,7 @@
 #include "game/screens/rewards/UIAdRewardWindow.h"
 #include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 #include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIProfitBoostWindow.h"
 #include "game/screens/rewards/UIReviewWindow.h"
 #include "game/screens/settings/UILanguageWindow.h"
 #include "game/screens/settings/UIPrestigeResultWindow.h"
@@ -81,6 +82,10 @@ void WindowHelper::openOfflineRewardWindow(UIGameWindowCreateData& createData) {
 
 void WindowHelper::openAdRewardWindow(UIAdRewardWindowCreateData& createData) {
   openOnRoot<UIAdRewardWindow>(eWindow::AdRewardWindow, createData);
+}
+
+void WindowHelper::opneProfitBoostWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIProfitBoostWindow>(eWindow::ProfitBoostWindow, createData);
 }
 
 void WindowHelper::openReviewWindow(UIGameWindowCreateData& createData) {

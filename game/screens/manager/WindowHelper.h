@@ -29,5 +29,6 @@ class WindowHelper {
   static void openPrestigeResultWindow(UIGameWindowCreateData& createData);
   static void openOfflineRewardWindow(UIGameWindowCreateData& createData);
   static void openAdRewardWindow(UIAdRewardWindowCreateData& createData);
+  static void opneProfitBoostWindow(UIGameWindowCreateData& createData);
   static void openReviewWindow(UIGameWindowCreateData& createData);
 };

@@ -11,7 +11,9 @@
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIBoosterLayoutGroupItem.h"
 #include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIProfitBoostWindow.h"
 #include "game/screens/rewards/UIReviewWindow.h"
 #include "game/screens/settings/UILanguageLayoutGroupItem.h"
 #include "game/screens/settings/UILanguageWindow.h"
@@ -42,6 +44,8 @@ void WindowTemplates::registerAll() {
   add(eWindow::OfflineRewardWindow, &UIOfflineRewardWindow::buildTemplate);
   add(eWindow::AdRewardWindow, &UIAdRewardWindow::buildTemplate);
   add(eWindow::ReviewWindow, &UIReviewWindow::buildTemplate);
+  addAt(std::string(UIBoosterLayoutGroupItem::ItemPath), &UIBoosterLayoutGroupItem::buildTemplate);
+  add(eWindow::ProfitBoostWindow, &UIProfitBoostWindow::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);

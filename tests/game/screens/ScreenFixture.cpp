@@ -21,6 +21,7 @@
 #include "game/data/ports/FieldScreens.h"
 #include "game/data/ads/GameAdsManager.h"
 #include "game/data/services/GameManager.h"
+#include "game/data/tables/BoosterTable.h"
 #include "game/data/tables/ConfigTable.h"
 #include "game/data/tables/DecoLevelsTable.h"
 #include "game/data/tables/DecoTable.h"
@@ -149,6 +150,15 @@ void registerScreenTables() {
     prestiges.push_back(tier);
   }
   writeJson(tables / "PrestigeTable.json", prestiges);
+  engine::json::Value boosters = readJson(tables / "BoosterTable.json");
+  engine::json::Value otherField = boosters.front();
+  otherField["id"] = 5;
+  otherField["fieldId"] = 2;
+  for (auto& row : boosters) {
+    if (row["id"] == 4) row["sortOrder"] = 0;
+  }
+  boosters.push_back(otherField);
+  writeJson(tables / "BoosterTable.json", boosters);
 
   const std::filesystem::path previous = engine::Resources::assetsRoot();
   engine::Resources::setAssetsRoot(assets.path());
@@ -159,6 +169,7 @@ void registerScreenTables() {
   loadTable<ConfigTable>(eTable::Config);
   loadTable<LinearQuestTable>(eTable::LinearQuest);
   loadTable<PrestigeTable>(eTable::Prestige);
+  loadTable<BoosterTable>(eTable::Booster);
   engine::Resources::setAssetsRoot(previous);
 }
 

@@ -26,7 +26,8 @@
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
 //   delivery of stall 302) and buying decoration 401; prestige tiers 3 to 7 follow one
 //   another after tier 2 (which stays the last one reached by paging on from tier 1), each
-//   as tier 2 (100,000 gold) with a gold rate of its id less one;
+//   as tier 2 (100,000 gold) with a gold rate of its id less one; the car booster 4 sorts
+//   first (sortOrder 0), and a booster 5 belongs to field 2;
 // - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
 //   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
