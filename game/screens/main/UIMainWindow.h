@@ -31,7 +31,8 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// "MainQuickUpgradeButton", "MainAdGoldRewardIcon", "MainPrestigeButton" and "MainSettingButton".
+// "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainAdGoldRewardIcon", "MainPrestigeButton" and
+// "MainSettingButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -75,6 +76,7 @@ class UIMainWindow : public UIGameWindow {
   // The ad gold offer's icon: the ad reward window with the offer's current gold.
   void onOpenAdRewardWindow();
   void onCollectHeart();
+  void onOpenManagerCatalogWindow();
 
   // Listeners.
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }

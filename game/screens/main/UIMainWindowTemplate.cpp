@@ -33,6 +33,12 @@ GameObject& placeholderButton(GameObject& parent, std::string name, engine::Vect
   return *WindowLayout::panel(parent, std::move(name), size, position, WindowLayout::ButtonColor)->gameObject();
 }
 
+// Turns a button that placeholderButton made into a real one, bound to the handler.
+void bindButton(GameObject& bar, std::string_view name, engine::Delegate<void()> onClick) {
+  engine::Transform* button = bar.transform()->find(name);
+  if (button) button->gameObject()->addComponent<engine::Button>()->onClick() += std::move(onClick);
+}
+
 UILinearQuestPanel* questPanel(GameObject& content) {
   engine::Image* panel = WindowLayout::panel(content, "QuestPanel", {760.0f, 150.0f}, {-140.0f, 640.0f}, BarColor);
   GameObject& bar = *panel->gameObject();
@@ -116,9 +122,8 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   layout.profitPerSec = WindowLayout::label(top, "TextProfitPerMinute", {600.0f, 50.0f}, {-200.0f, -50.0f}, 32);
 
   layout.questPanel = questPanel(content);
-  GameObject& offer = *WindowLayout::button(content, "MainAdGoldRewardIcon", {140.0f, 140.0f}, {430.0f, 640.0f},
-                                            {window, &UIMainWindow::onOpenAdRewardWindow})
-                           ->gameObject();
+  GameObject& offer = placeholderButton(content, "MainAdGoldRewardIcon", {140.0f, 140.0f}, {430.0f, 640.0f});
+  bindButton(content, "MainAdGoldRewardIcon", {window, &UIMainWindow::onOpenAdRewardWindow});
   layout.adGoldRewardIcon = &offer;
   layout.adGoldRewardLimitTime =
       WindowLayout::label(offer, "TextAdGoldRewardLimitTime", {140.0f, 40.0f}, {0.0f, -90.0f}, 30);
@@ -154,24 +159,21 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   struct BarButton {
     const char* name;
     eUINotifyMarkEvent mark;
-    engine::Delegate<void()> onClick;  // none: its window comes with its own screen
   };
   const BarButton bar[] = {
-      {"MainShopButton", eUINotifyMarkEvent::Shop, nullptr},
-      {"MainManagerCatalogButton", eUINotifyMarkEvent::Manager, nullptr},
-      {"MainDecoButton", eUINotifyMarkEvent::Deco, nullptr},
-      {"MainPrestigeButton", eUINotifyMarkEvent::Prestige, {window, &UIMainWindow::onOpenPrestigeWindow}},
-      {"MainSettingButton", eUINotifyMarkEvent::None, {window, &UIMainWindow::onOpenSettingWindow}},
+      {"MainShopButton", eUINotifyMarkEvent::Shop},    {"MainManagerCatalogButton", eUINotifyMarkEvent::Manager},
+      {"MainDecoButton", eUINotifyMarkEvent::Deco},    {"MainPrestigeButton", eUINotifyMarkEvent::Prestige},
+      {"MainSettingButton", eUINotifyMarkEvent::None},
   };
   float x = -432.0f;
   for (const BarButton& entry : bar) {
-    GameObject& button = entry.onClick
-                             ? *WindowLayout::button(bottom, entry.name, {160.0f, 160.0f}, {x, 0.0f}, entry.onClick)
-                                    ->gameObject()
-                             : placeholderButton(bottom, entry.name, {160.0f, 160.0f}, {x, 0.0f});
+    GameObject& button = placeholderButton(bottom, entry.name, {160.0f, 160.0f}, {x, 0.0f});
     if (entry.mark != eUINotifyMarkEvent::None) notifyMark(button, {160.0f, 160.0f}, entry.mark);
     x += 216.0f;
   }
+  bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
+  bindButton(bottom, "MainPrestigeButton", {window, &UIMainWindow::onOpenPrestigeWindow});
+  bindButton(bottom, "MainSettingButton", {window, &UIMainWindow::onOpenSettingWindow});
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);
   window->setMainLayout(layout);

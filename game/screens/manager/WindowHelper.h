@@ -2,7 +2,9 @@
 
 class UIAdRewardWindowCreateData;
 class UIBuildSkipWindowCreateData;
+class UIDockWindowCreateData;
 class UIGameWindowCreateData;
+class UIManagerSelectWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
 
@@ -22,6 +24,11 @@ class WindowHelper {
 
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
+  static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
+  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
+  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
+  static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
   // Always the window named eWindow::SettingWindow_AOS.
   static void openSettingWindow(UIGameWindowCreateData& createData);
   static void openLanguageWindow(UIGameWindowCreateData& createData);
