@@ -20,6 +20,14 @@
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
+#include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UIManagerGachaWindowCreateData.h"
+#include "game/screens/shop/UINewManagerWindowCreateData.h"
+#include "game/screens/shop/UINoAdsWindow.h"
+#include "game/screens/shop/UIPackagePurchaseWindow.h"
+#include "game/screens/shop/UIPackagePurchaseWindowCreateData.h"
+#include "game/screens/shop/UIShopWindow.h"
+#include "game/screens/shop/UIShopWindowCreateData.h"
 
 void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
   createData.activeBackBlock = false;
@@ -76,4 +84,29 @@ void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) 
 void WindowHelper::openManagerSelectWindow(UIManagerSelectWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIManagerSelectWindow>(eWindow::path(eWindow::ManagerSelectWindow),
                                                                createData);
+}
+
+void WindowHelper::openShopWindow(UIShopWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIShopWindow>(eWindow::path(eWindow::ShopWindow), createData);
+}
+
+void WindowHelper::openEventPackageWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIEventPackageWindow>(eWindow::path(eWindow::EventPackageWindow), createData);
+}
+
+void WindowHelper::openNoAdsWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UINoAdsWindow>(eWindow::path(eWindow::NoAdsWindow), createData);
+}
+
+void WindowHelper::openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIPackagePurchaseWindow>(eWindow::path(eWindow::PackagePurchaseWindow),
+                                                                 createData);
+}
+
+void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
+}
+
+void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
 }

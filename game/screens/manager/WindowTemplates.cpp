@@ -20,6 +20,11 @@
 #include "game/screens/managers/UIManagerLayoutGroupItem.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
+#include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UINoAdsWindow.h"
+#include "game/screens/shop/UIPackageItemLayoutGroup.h"
+#include "game/screens/shop/UIPackagePurchaseWindow.h"
+#include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 #include "game/screens/widgets/UITouchEffect.h"
 
@@ -40,6 +45,11 @@ void WindowTemplates::registerAll() {
   add(eWindow::FishingSpotWindow, &UIFishingSpotWindow::buildTemplate);
   add(eWindow::StallWindow, &UIStallWindow::buildTemplate);
   addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
+  add(eWindow::ShopWindow, &UIShopWindow::buildTemplate);
+  add(eWindow::EventPackageWindow, &UIEventPackageWindow::buildTemplate);
+  add(eWindow::PackagePurchaseWindow, &UIPackagePurchaseWindow::buildTemplate);
+  add(eWindow::NoAdsWindow, &UINoAdsWindow::buildTemplate);
+  UIPackageItemLayoutGroup::registerItemTemplates();
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
   add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);
