@@ -10,6 +10,10 @@
 #include "game/screens/content/UIFishStorageLayoutGroupItem.h"
 #include "game/screens/content/UIFishingSpotWindow.h"
 #include "game/screens/content/UIStallWindow.h"
+#include "game/screens/decorations/UIDecoLayoutGroupItem.h"
+#include "game/screens/decorations/UIDecoTotalAbilityLayoutGroup.h"
+#include "game/screens/decorations/UIDecoTotalAbilityWindow.h"
+#include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
@@ -56,6 +60,10 @@ void WindowTemplates::registerAll() {
   add(eWindow::ManagerSelectWindow, &UIManagerSelectWindow::buildTemplate);
   addAt("UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), &UIManagerLayoutGroupItem::buildTemplate);
   addAt("UI/Item/UIAbilityLayoutGroupItem", &UIAbilityLayoutGroupItem::buildTemplate);
+  add(eWindow::DecoWindow, &UIDecoWindow::buildTemplate);
+  add(eWindow::DecoTotalAbilityWindow, &UIDecoTotalAbilityWindow::buildTemplate);
+  addAt("UI/Item/UIDecoLayoutGroupItem", &UIDecoLayoutGroupItem::buildTemplate);
+  addAt("UI/Item/UIDecoTotalAbilityLayoutGroupItem", &UIDecoTotalAbilityLayoutGroupItem::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
   addAt(effects + std::string(ePool::UIPointerEffectLoop), &UITouchEffect::buildLoopTemplate);
