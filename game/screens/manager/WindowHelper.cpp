@@ -4,6 +4,8 @@
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/content/UIDockWindow.h"
 #include "game/screens/content/UIDockWindowCreateData.h"
+#include "game/screens/decorations/UIDecoTotalAbilityWindow.h"
+#include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -96,4 +98,13 @@ void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& create
 
 void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
+}
+
+void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoWindow>(eWindow::path(eWindow::DecoWindow), createData);
+}
+
+void WindowHelper::openDecoTotalAbilityWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoTotalAbilityWindow>(eWindow::path(eWindow::DecoTotalAbilityWindow),
+                                                                  createData);
 }

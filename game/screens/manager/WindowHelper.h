@@ -41,4 +41,6 @@ class WindowHelper {
   // The box opening and the new-manager window: whichever game window their resources hold.
   static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
+  static void openDecoWindow(UIGameWindowCreateData& createData);
+  static void openDecoTotalAbilityWindow(UIGameWindowCreateData& createData);
 };

@@ -119,11 +119,20 @@ const LeadCase kLeads[] = {
     {"FishingSpotVolumeLevel", 3, kSpotSign},
     {"StallProcessLevel", 11, kStallSign},
     {"DeliveryMoveLevelLeadsToItsStall", 12, kStallSign},
-    {"DecoBuy", 13, std::nullopt},
     {"GoldGet", 4, std::nullopt},
 };
 INSTANTIATE_TEST_SUITE_P(Quests, UILinearQuestLeadTest, ::testing::ValuesIn(kLeads),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UILinearQuestPanelTest, ADecoBuyQuestNotReachedOpensTheDecorationWindowWithoutAFlight) {
+  startHarbour();
+  line().questId = 13;  // buy decoration 401
+  openMain();
+  clearCaptures();
+  EXPECT_EQ(tapQuestAndFly(), std::nullopt);
+  EXPECT_NE(manager->getWindow<Tamlib::UIWindow>("UIDecoWindow"), nullptr);
+  EXPECT_EQ(sounds(), (Lines{"fx_ui_btn_deco", "fx_ui_btn_sub"}));
+}
 
 TEST_F(UILinearQuestPanelTest, TheShowQuestButtonShowsAndHidesTheQuestAndOnlyMatchingEventsRefreshIt) {
   openMain();
