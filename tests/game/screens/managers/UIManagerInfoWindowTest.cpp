@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/GamePoolManager.h"
+#include "framework/data/PoolSettings.h"
+#include "game/data/kinds/NameConstants.h"
 #include "game/data/records/field/CorePlayData.h"
 #include "game/data/records/player/ManagerDB.h"
 #include "tests/game/screens/managers/ManagerScreenFixture.h"
@@ -25,6 +28,10 @@ class UIManagerInfoWindowTest : public ManagerScreenFixture {
   void SetUp() override {
     ManagerScreenFixture::SetUp();
     openMain();
+  }
+  void TearDown() override {
+    Tamlib::GamePoolManager::setTablePools(nullptr);
+    ManagerScreenFixture::TearDown();
   }
 
   void openCatalog() {
@@ -178,6 +185,30 @@ TEST_F(UIManagerInfoWindowTest, OnlyLevelUpsThatReachLevelsTwoTenTwentyAndThirty
                               "Manager_Card_Lv|Manager_Card_Lv20|Manager_Id_1004",
                               "Manager_Card_Lv|Manager_Card_Lv30|Manager_Id_1004"}));
   EXPECT_EQ(cardText(*card(Catalog, 1004), "TextLevel"), "31");
+}
+
+TEST_F(UIManagerInfoWindowTest, CatalogueCardsComeFromTheCardPoolAndGoBackToItWhenTheWindowCloses) {
+  Tamlib::GamePoolManager::setTablePools([] {
+    return std::vector<PoolSettings::Pool>{{"UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), 4, -1, true}};
+  });
+  Tamlib::GamePoolManager* pools = Tamlib::GamePoolManager::instance();
+  pools->initialize();
+  const std::string pool(ePool::UIManagerLayoutGroupItem);
+  openCatalog();
+  for (const UIManagerLayoutGroupItem* item : cards(Catalog)) {
+    EXPECT_TRUE(item->isPoolObject());
+    EXPECT_EQ(item->poolName(), pool);
+  }
+  EXPECT_EQ(pools->getPoolPopCount(pool), 2);
+  ASSERT_TRUE(tapButton("ManagerCatalogTabStall"));
+  EXPECT_EQ(pools->getPoolPopCount(pool), 2) << "another kind's cards are the same cards";
+  EXPECT_EQ(ids(cards(Catalog)), (std::vector<int>{1002, 1005}));
+
+  pressBack();
+  frames(8);
+  ASSERT_EQ(manager->getWindow<Tamlib::UIWindow>(Catalog), nullptr);
+  EXPECT_EQ(pools->getPoolPopCount(pool), 0);
+  EXPECT_EQ(pools->getPool(pool)->getParkedCount(), 4);
 }
 
 }  // namespace
