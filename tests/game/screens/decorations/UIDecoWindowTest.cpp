@@ -250,9 +250,10 @@ TEST_F(UIDecoWindowTest, APriceTheBalanceDoesNotCoverAsksNothing) {
   EXPECT_EQ(manager->getWindow<Tamlib::UIWindow>("UIMsgWindow"), nullptr);
   EXPECT_EQ(db<DecoDB>(eDB::Deco).get(402), nullptr);
 
-  // A gem change re-evaluates the buy buttons (RefreshHeartCostButton comes with hearts);
-  // a heart change does.
+  // The buy buttons are read again on a heart change (RefreshHeartCostButton), not on a gem
+  // change alone.
   db<UserDB>(eDB::User).setGem(20);
+  EXPECT_FALSE(rowInteractable(402, "DecoBuyButton"));
   play().setHeart(BigInteger(1));
   EXPECT_TRUE(rowInteractable(402, "DecoBuyButton"));
 }
@@ -333,6 +334,7 @@ TEST_F(UIDecoWindowTest, ARowShowsItsLastAbilityAndTheAbilityWindowSumsEveryReco
   deco(401).startBuildSchedule();  // still building: it counts
   activeDeco(402, 1, true);
   openDecos();
+  EXPECT_EQ(tutorialRuns, std::vector<int>{2001});
   EXPECT_EQ(rowText(401, "TextAbility"), "All Ship Amount Up10.0%");
   EXPECT_EQ(rowText(402, "TextAbility"), "All Transport Amount Up10.0%") << "the second of two";
 
