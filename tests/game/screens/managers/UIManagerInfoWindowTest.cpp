@@ -114,6 +114,8 @@ TEST_F(UIManagerInfoWindowTest, ALevelUpTakesCardsAndHeartsRaisesTheManagerEvent
   EXPECT_EQ(text("TextNeedCardCount", Info), "2/2");
   EXPECT_EQ(text("TextNeedHeartCount", Info), "10");
   ASSERT_TRUE(interactable("ManagerInfoUpgradeButton", Info));
+  EXPECT_TRUE(shown("TextNextAbilityValue", Info));
+  EXPECT_EQ(text("TextNextAbilityValue", Info), "10.0%") << "level 2's value beside level 1's line";
 
   ASSERT_TRUE(tapButton("ManagerInfoUpgradeButton"));
   EXPECT_EQ(held.managerAbilityId, 12);
