@@ -10,6 +10,8 @@
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/records/field/CorePlayData.h"
 #include "game/data/records/player/ManagerDB.h"
+#include "game/screens/manager/WindowHelper.h"
+#include "game/screens/managers/UIManagerInfoWindowCreateData.h"
 #include "tests/game/screens/managers/ManagerScreenFixture.h"
 
 namespace screens_test {
@@ -211,6 +213,27 @@ TEST_F(UIManagerInfoWindowTest, CatalogueCardsComeFromTheCardPoolAndGoBackToItWh
   ASSERT_EQ(manager->getWindow<Tamlib::UIWindow>(Catalog), nullptr);
   EXPECT_EQ(pools->getPoolPopCount(pool), 0);
   EXPECT_EQ(pools->getPool(pool)->getParkedCount(), 4);
+}
+
+TEST_F(UIManagerInfoWindowTest, AsARewardsPreviewItShowsNeitherTheLevelUpNorTheWayToTheShop) {
+  own(1004, 5);
+  play().setHeart(BigInteger(100));
+  // A reward list's button, as the package windows have one.
+  ScreenTestWindow* rewards = openTestWindow(TestAWindowPath);
+  rewards->action = [] {
+    UIManagerInfoWindowCreateData info;
+    info.managerId = 1004;
+    info.hideUpgradeButton = true;
+    WindowHelper::openManagerInfoWindow(info);
+  };
+  frames(8);
+  ASSERT_TRUE(tapButton("TestAActionButton"));
+  frames(8);
+  ASSERT_NE(manager->getWindow<UIManagerInfoWindow>(Info), nullptr);
+  EXPECT_EQ(text("TextName", Info), "Manager 4");
+  EXPECT_FALSE(shown("ManagerInfoUpgradeButton", Info));
+  EXPECT_FALSE(shown("ManagerInfoGoToShop", Info));
+  EXPECT_TRUE(shown("TextNextAbilityValue", Info)) << "the lines are the catalogue's";
 }
 
 }  // namespace
