@@ -2,10 +2,13 @@
 
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/content/UIDockWindowCreateData.h"
+#include "game/screens/content/UIFishingSpotWindowCreateData.h"
+#include "game/screens/content/UIStallWindowCreateData.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
 #include "game/screens/manager/WindowHelper.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 #include "game/screens/widgets/UIDockNotifyMark.h"
 #include "game/screens/widgets/UIFishingSpotNotifyMark.h"
 #include "game/screens/widgets/UIStallNotifyMark.h"
@@ -42,6 +45,42 @@ void GameFieldScreens::openDockWindow(int dockId) {
   UIDockWindowCreateData data;
   data.dockId = dockId;
   WindowHelper::openDockWindow(data);
+}
+
+void GameFieldScreens::openStallWindow(int stallId, int deliveryId) {
+  if (!manager()) return;
+  UIStallWindowCreateData data;
+  data.stallId = stallId;
+  data.deliveryId = deliveryId;
+  WindowHelper::openStallWindow(data);
+}
+
+void GameFieldScreens::openFishingSpotWindow(int fishingSpotId) {
+  if (!manager()) return;
+  UIFishingSpotWindowCreateData data;
+  data.fishingSpotId = fishingSpotId;
+  WindowHelper::openFishingSpotWindow(data);
+}
+
+void GameFieldScreens::openOfflineRewardWindow() {
+  if (!manager()) return;
+  UIGameWindowCreateData data;
+  WindowHelper::openOfflineRewardWindow(data);
+}
+
+void GameFieldScreens::openReviewWindow() {
+  if (!manager()) return;
+  UIGameWindowCreateData data;
+  WindowHelper::openReviewWindow(data);
+}
+
+void GameFieldScreens::openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) {
+  if (!manager()) return;
+  UIAdRewardWindowCreateData data;
+  data.adsType = adsType;
+  data.reward = reward;
+  data.rewardType = rewardType;
+  WindowHelper::openAdRewardWindow(data);
 }
 
 bool GameFieldScreens::existWindow(std::string_view windowName) const {

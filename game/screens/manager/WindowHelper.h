@@ -1,8 +1,10 @@
 #pragma once
 
 class UIBoxConfirmWindowCreateData;
+class UIAdRewardWindowCreateData;
 class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
+class UIFishingSpotWindowCreateData;
 class UIGameWindowCreateData;
 class UIManagerSelectWindowCreateData;
 class UIManagerBoxWindowCreateData;
@@ -30,6 +32,9 @@ class WindowHelper {
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
   static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openFishingSpotWindow(UIFishingSpotWindowCreateData& createData);
+  // Takes a UIStallWindowCreateData; the window reads any other create data as stall 0.
+  static void openStallWindow(UIGameWindowCreateData& createData);
   static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
   // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
   static void openManagerInfoWindow(UIGameWindowCreateData& createData);
@@ -43,4 +48,13 @@ class WindowHelper {
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
   static void openDecoWindow(UIGameWindowCreateData& createData);
   static void openDecoTotalAbilityWindow(UIGameWindowCreateData& createData);
+  // Always the window named eWindow::SettingWindow_AOS.
+  static void openSettingWindow(UIGameWindowCreateData& createData);
+  static void openLanguageWindow(UIGameWindowCreateData& createData);
+  static void openPrestigeWindow(UIGameWindowCreateData& createData);
+  static void openPrestigeResultWindow(UIGameWindowCreateData& createData);
+  static void openOfflineRewardWindow(UIGameWindowCreateData& createData);
+  static void openAdRewardWindow(UIAdRewardWindowCreateData& createData);
+  static void opneProfitBoostWindow(UIGameWindowCreateData& createData);
+  static void openReviewWindow(UIGameWindowCreateData& createData);
 };
