@@ -31,8 +31,8 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainAdGoldRewardIcon", "MainPrestigeButton" and
-// "MainSettingButton".
+// "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainAdGoldRewardIcon", "MainPrestigeButton",
+// "MainSettingButton" and "MainAttendanceButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -73,6 +73,7 @@ class UIMainWindow : public UIGameWindow {
   void onOpenLookAroundWindow();
   void onOpenSettingWindow();
   void onOpenPrestigeWindow();
+  void onOpenAttendanceWindow();
   // The ad gold offer's icon: the ad reward window with the offer's current gold.
   void onOpenAdRewardWindow();
   void onCollectHeart();

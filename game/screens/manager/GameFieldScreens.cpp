@@ -45,6 +45,12 @@ void GameFieldScreens::openDockWindow(int dockId) {
   WindowHelper::openDockWindow(data);
 }
 
+void GameFieldScreens::openAttendanceWindow() {
+  if (!manager()) return;
+  UIGameWindowCreateData data;
+  WindowHelper::openAttendanceWindow(data);
+}
+
 void GameFieldScreens::openOfflineRewardWindow() {
   if (!manager()) return;
   UIGameWindowCreateData data;

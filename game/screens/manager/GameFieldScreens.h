@@ -12,6 +12,7 @@ class GameFieldScreens : public FieldScreens {
   void openMainWindow() override;
   void openBuildSkipWindow(eFieldContent type, int typeId) override;
   void openDockWindow(int dockId) override;
+  void openAttendanceWindow() override;
   void openOfflineRewardWindow() override;
   void openReviewWindow() override;
   void openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) override;

@@ -19,6 +19,7 @@
 #include "game/screens/messages/UIToastWindowCreateData.h"
 #include "game/screens/rewards/UIAdRewardWindow.h"
 #include "game/screens/rewards/UIAdRewardWindowCreateData.h"
+#include "game/screens/rewards/UIAttendanceWindow.h"
 #include "game/screens/rewards/UIOfflineRewardWindow.h"
 #include "game/screens/rewards/UIProfitBoostWindow.h"
 #include "game/screens/rewards/UIReviewWindow.h"
@@ -26,6 +27,8 @@
 #include "game/screens/settings/UIPrestigeResultWindow.h"
 #include "game/screens/settings/UIPrestigeWindow.h"
 #include "game/screens/settings/UISettingWindow.h"
+#include "game/screens/shop/UIManagerGachaWindowCreateData.h"
+#include "game/screens/shop/UINewManagerWindowCreateData.h"
 
 void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
   createData.activeBackBlock = false;
@@ -116,4 +119,16 @@ void WindowHelper::opneProfitBoostWindow(UIGameWindowCreateData& createData) {
 
 void WindowHelper::openReviewWindow(UIGameWindowCreateData& createData) {
   openOnRoot<UIReviewWindow>(eWindow::ReviewWindow, createData);
+}
+
+void WindowHelper::openAttendanceWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIAttendanceWindow>(eWindow::AttendanceWindow, createData);
+}
+
+void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
+}
+
+void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
 }

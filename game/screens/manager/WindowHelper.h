@@ -2,6 +2,8 @@
 
 class UIAdRewardWindowCreateData;
 class UIBuildSkipWindowCreateData;
+class UIManagerGachaWindowCreateData;
+class UINewManagerWindowCreateData;
 class UIDockWindowCreateData;
 class UIGameWindowCreateData;
 class UIManagerSelectWindowCreateData;
@@ -38,4 +40,8 @@ class WindowHelper {
   static void openAdRewardWindow(UIAdRewardWindowCreateData& createData);
   static void opneProfitBoostWindow(UIGameWindowCreateData& createData);
   static void openReviewWindow(UIGameWindowCreateData& createData);
+  static void openAttendanceWindow(UIGameWindowCreateData& createData);
+  // The box opening of drawn cards, and the one granted card.
+  static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
+  static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
 };

@@ -29,7 +29,9 @@
 //   heart each; prestige tiers 3 to 7 follow one another after tier 2 (which stays the last
 //   one reached by paging on from tier 1), each as tier 2 (100,000 gold) with a gold rate of
 //   its id less one; the car booster 4 sorts first (sortOrder 0), and a booster 5 belongs to
-//   field 2;
+//   field 2; attendance level 2 (rows 8 to 14) gives gold, hearts, gems, ten manager boxes,
+//   manager 1005, gold and, on day 7, gems, then leads to level 3, which has only its day 1
+//   (row 15);
 // - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
 //   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
