@@ -19,6 +19,7 @@
 #include "game/data/services/QualityManager.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/screens/manager/GameScreenServices.h"
+#include "game/screens/manager/WindowLayout.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/settings/UILanguageWindow.h"
@@ -266,7 +267,8 @@ TEST_F(UISettingWindowTest, TheLanguageListMarksTheSavedLanguageAndAChoiceReload
   auto background = [this](const char* item) {
     return find(item, "UILanguageWindow")->getComponent<engine::Image>()->color();
   };
-  EXPECT_NE(background("LanguageItemKr"), background("LanguageItemEn"));
+  EXPECT_EQ(background("LanguageItemKr"), WindowLayout::ButtonColor) << "the saved language is selected";
+  EXPECT_NE(background("LanguageItemEn"), WindowLayout::ButtonColor);
 
   // The language in use still asks and reloads.
   for (const char* item : {"LanguageItemKr", "LanguageItemEn"}) {
