@@ -8,6 +8,7 @@
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
+#include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/widgets/UIBoosterButton.h"
 #include "game/screens/widgets/UINotifyMark.h"
 #include "game/screens/widgets/UIQuickUpgradeButton.h"
@@ -141,9 +142,12 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   layout.heartEffect->setKind("Shine");
 
   // The left column.
-  layout.noAdsButton = &placeholderButton(content, "MainNoAdsButton", {140.0f, 140.0f}, {-450.0f, 320.0f});
-  layout.eventPackageButton =
-      &placeholderButton(content, "MainEventPackageButton", {140.0f, 140.0f}, {-450.0f, 160.0f});
+  layout.noAdsButton = WindowLayout::button(content, "MainNoAdsButton", {140.0f, 140.0f}, {-450.0f, 320.0f},
+                                            {window, &UIMainWindow::onOpenNoAdsWindow})
+                           ->gameObject();
+  layout.eventPackageButton = WindowLayout::button(content, "MainEventPackageButton", {140.0f, 140.0f},
+                                                   {-450.0f, 160.0f}, {window, &UIMainWindow::onOpenEventPackageWindow})
+                                  ->gameObject();
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
   bindButton(content, "MainAttendanceButton", {window, &UIMainWindow::onOpenAttendanceWindow});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
@@ -173,6 +177,11 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     x += 216.0f;
   }
   bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
+  if (engine::Transform* shop = bottom.transform()->find("MainShopButton")) {
+    shop->gameObject()->addComponent<engine::Button>()->onClick() +=
+        [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); };
+  }
+  bindButton(bottom, "MainDecoButton", {window, &UIMainWindow::onOpenDecoWindow});
   bindButton(bottom, "MainPrestigeButton", {window, &UIMainWindow::onOpenPrestigeWindow});
   bindButton(bottom, "MainSettingButton", {window, &UIMainWindow::onOpenSettingWindow});
 

@@ -1,13 +1,18 @@
 #pragma once
 
 class UIAdRewardWindowCreateData;
+class UIBoxConfirmWindowCreateData;
 class UIBuildSkipWindowCreateData;
-class UIManagerGachaWindowCreateData;
-class UINewManagerWindowCreateData;
 class UIDockWindowCreateData;
+class UIFishingSpotWindowCreateData;
 class UIGameWindowCreateData;
 class UIManagerSelectWindowCreateData;
+class UIManagerBoxWindowCreateData;
+class UIManagerGachaWindowCreateData;
 class UIMsgWindowCreateData;
+class UINewManagerWindowCreateData;
+class UIPackagePurchaseWindowCreateData;
+class UIShopWindowCreateData;
 class UIToastWindowCreateData;
 
 // One opener per window: each applies its window's settings to the create data, then asks
@@ -27,10 +32,22 @@ class WindowHelper {
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
   static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openFishingSpotWindow(UIFishingSpotWindowCreateData& createData);
+  // Takes a UIStallWindowCreateData; the window reads any other create data as stall 0.
+  static void openStallWindow(UIGameWindowCreateData& createData);
   static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
   // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
   static void openManagerInfoWindow(UIGameWindowCreateData& createData);
   static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
+  static void openShopWindow(UIShopWindowCreateData& createData);
+  static void openEventPackageWindow(UIGameWindowCreateData& createData);
+  static void openNoAdsWindow(UIGameWindowCreateData& createData);
+  static void openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData);
+  // The box opening and the new-manager window: whichever game window their resources hold.
+  static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
+  static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
+  static void openDecoWindow(UIGameWindowCreateData& createData);
+  static void openDecoTotalAbilityWindow(UIGameWindowCreateData& createData);
   // Always the window named eWindow::SettingWindow_AOS.
   static void openSettingWindow(UIGameWindowCreateData& createData);
   static void openLanguageWindow(UIGameWindowCreateData& createData);
@@ -41,7 +58,4 @@ class WindowHelper {
   static void opneProfitBoostWindow(UIGameWindowCreateData& createData);
   static void openReviewWindow(UIGameWindowCreateData& createData);
   static void openAttendanceWindow(UIGameWindowCreateData& createData);
-  // The box opening of drawn cards, and the one granted card.
-  static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
-  static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
 };
