@@ -17,8 +17,10 @@
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/player/AttendanceDB.h"
 #include "game/data/records/player/ManagerDB.h"
+#include "game/data/records/player/TutorialDB.h"
 #include "game/data/records/player/UserDB.h"
 #include "game/data/services/GameResourceManager.h"
+#include "game/field/root/CoreGame.h"
 #include "game/screens/rewards/UIAttendanceItem.h"
 #include "tests/game/screens/rewards/RewardWindowsFixture.h"
 
@@ -214,6 +216,18 @@ TEST_F(UIAttendanceWindowTest, AMissingCurrentRowHidesTheClaimButton) {
   ASSERT_TRUE(tapButton("AttendanceCloseButton"));
   frames(8);
   EXPECT_FALSE(isOpen("UIAttendanceWindow"));
+}
+
+TEST_F(UIAttendanceWindowTest, TheHarboursStartUpPopUpsOpenItWhenAClaimIsDue) {
+  DBHelper::get<TutorialDB>()->comleteAll();
+  CoreGame& game = startHarbour();
+  ASSERT_TRUE(attendance().canReward());
+  game.startPopupSequance();
+  frames(8);
+  EXPECT_FALSE(isOpen("UIAttendanceWindow")) << "after half a second of real time";
+  frames(16);
+  ASSERT_TRUE(isOpen("UIAttendanceWindow"));
+  EXPECT_TRUE(shown("AttendanceGetButton", "UIAttendanceWindow"));
 }
 
 TEST_F(UIAttendanceWindowTest, TheMainWindowsButtonOpensIt) {
