@@ -33,8 +33,8 @@
 #include "game/screens/manager/WindowHelper.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
-#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 #include "game/screens/shop/UIShopWindowCreateData.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 
 namespace {
 

@@ -22,6 +22,14 @@
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
+#include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UIManagerGachaWindowCreateData.h"
+#include "game/screens/shop/UINewManagerWindowCreateData.h"
+#include "game/screens/shop/UINoAdsWindow.h"
+#include "game/screens/shop/UIPackagePurchaseWindow.h"
+#include "game/screens/shop/UIPackagePurchaseWindowCreateData.h"
+#include "game/screens/shop/UIShopWindow.h"
+#include "game/screens/shop/UIShopWindowCreateData.h"
 #include "game/screens/rewards/UIAdRewardWindow.h"
 #include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 #include "game/screens/rewards/UIAttendanceWindow.h"
@@ -32,14 +40,6 @@
 #include "game/screens/settings/UIPrestigeResultWindow.h"
 #include "game/screens/settings/UIPrestigeWindow.h"
 #include "game/screens/settings/UISettingWindow.h"
-#include "game/screens/shop/UIEventPackageWindow.h"
-#include "game/screens/shop/UIManagerGachaWindowCreateData.h"
-#include "game/screens/shop/UINewManagerWindowCreateData.h"
-#include "game/screens/shop/UINoAdsWindow.h"
-#include "game/screens/shop/UIPackagePurchaseWindow.h"
-#include "game/screens/shop/UIPackagePurchaseWindowCreateData.h"
-#include "game/screens/shop/UIShopWindow.h"
-#include "game/screens/shop/UIShopWindowCreateData.h"
 
 void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
   createData.activeBackBlock = false;
@@ -115,6 +115,23 @@ void WindowHelper::openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& 
                                                                  createData);
 }
 
+void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
+}
+
+void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
+}
+
+void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoWindow>(eWindow::path(eWindow::DecoWindow), createData);
+}
+
+void WindowHelper::openDecoTotalAbilityWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoTotalAbilityWindow>(eWindow::path(eWindow::DecoTotalAbilityWindow),
+                                                                  createData);
+}
+
 namespace {
 
 // A window of the root canvas with the back block and the previous window's fade.
@@ -161,21 +178,4 @@ void WindowHelper::openReviewWindow(UIGameWindowCreateData& createData) {
 
 void WindowHelper::openAttendanceWindow(UIGameWindowCreateData& createData) {
   openOnRoot<UIAttendanceWindow>(eWindow::AttendanceWindow, createData);
-}
-
-void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
-}
-
-void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
-}
-
-void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIDecoWindow>(eWindow::path(eWindow::DecoWindow), createData);
-}
-
-void WindowHelper::openDecoTotalAbilityWindow(UIGameWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIDecoTotalAbilityWindow>(eWindow::path(eWindow::DecoTotalAbilityWindow),
-                                                                  createData);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class UIAdRewardWindowCreateData;
 class UIBoxConfirmWindowCreateData;
+class UIAdRewardWindowCreateData;
 class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
 class UIFishingSpotWindowCreateData;
