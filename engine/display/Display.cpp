@@ -166,6 +166,32 @@ bool Display::pumpEvents() {
   return !display.open->input->hasQuit();
 }
 
+void Display::pushPointer(bool pressed, Vector2 screenPoint) {
+  const OpenDisplay* display = state().open.get();
+  if (!display) return;
+  const Vector2 window = WindowInput::toWindowPixel(screenPoint, display->scale, display->painter->frame()->h);
+  SDL_Event event{};
+  event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(window.x);
+  event.button.y = static_cast<Sint32>(window.y);
+  SDL_PushEvent(&event);
+}
+
+void Display::pushBack() {
+  if (!state().open) return;
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&event);
+  }
+}
+
 void Display::present() {
   OpenDisplay* display = state().open.get();
   if (!display) return;
