@@ -40,6 +40,7 @@ bool openScreen(const HarbourOptions& options, bool& window) {
   if (!forced && !engine::Display::isAvailable()) return true;
   window = engine::Display::open(engine::Display::Mode::Window, HarbourProgram::ScreenWidth,
                                  HarbourProgram::ScreenHeight);
+  if (window) engine::Log::log("Harbour: window open");
   if (window || !forced) return true;
   std::cerr << "harbour: no window could be opened (is a desktop there? see the log above)\n";
   return false;

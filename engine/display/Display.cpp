@@ -34,6 +34,18 @@ constexpr float DesktopShare = 0.92f;
 // Copies of textures that are gone are looked for this often (frames).
 constexpr unsigned SweepEvery = 60;
 
+bool isDesktopDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
+
+// Stopping SDL's video on a desktop unloads the desktop's libraries, whose own last
+// allocations would then read as leaked to the leak checker; so once started on a desktop,
+// the video stays started for the life of the process (drivers without a desktop load none).
+void releaseVideo() {
+  if (!isDesktopDriver()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // An open display. Members are released in reverse order: the painters before the caches
 // and the frame they draw with, the window last.
 struct OpenDisplay {
@@ -57,7 +69,8 @@ struct OpenDisplay {
     textures.reset();
     painter.reset();
     if (window) SDL_DestroyWindow(window);
-    if (subsystems) SDL_QuitSubSystem(subsystems);
+    if (subsystems & SDL_INIT_VIDEO) releaseVideo();
+    if (subsystems & ~SDL_INIT_VIDEO) SDL_QuitSubSystem(subsystems & ~SDL_INIT_VIDEO);
   }
 };
 
@@ -117,9 +130,8 @@ bool Display::isAvailable() {
   if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // SDL falls back to drivers that show nothing; only a desktop's counts.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool desktop = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const bool desktop = isDesktopDriver();
+  releaseVideo();
   return desktop;
 }
 
