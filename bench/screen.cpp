@@ -56,7 +56,9 @@ class LateScreen {
     m_app->quit();
     m_app.reset();
     engine::Display::close();
-    std::filesystem::remove_all(m_dataDir);
+    // A save's temporary file may be renamed under the walk; what is left is only a temp folder.
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dataDir, ignored);
   }
 
   void step() { m_app->step(kFrame); }
