@@ -235,6 +235,11 @@ void UIMainWindow::onOpenEventPackageWindow() {
   engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 
+void UIMainWindow::onOpenDecoWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openDecoWindow(data);
+}
+
 void UIMainWindow::onRefreshProfitPerMinuteEvent(Tamlib::Events::BaseEventArgs* args) {
   (void)args;
   refreshProfitPerMinute();

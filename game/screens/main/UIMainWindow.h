@@ -31,9 +31,8 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// "MainQuickUpgradeButton" and "MainManagerCatalogButton".
-// "MainQuickUpgradeButton", "MainShopButton" (the shop's ManagerBox page), "MainNoAdsButton" and
-// "MainEventPackageButton".
+// "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainDecoButton", "MainShopButton" (the
+// shop's ManagerBox page), "MainNoAdsButton" and "MainEventPackageButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -79,6 +78,7 @@ class UIMainWindow : public UIGameWindow {
   // The no-ads window; its closing redraws the no-ads button.
   void onOpenNoAdsWindow();
   void onOpenEventPackageWindow();
+  void onOpenDecoWindow();
 
   // Listeners.
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }

@@ -177,6 +177,7 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     shop->gameObject()->addComponent<engine::Button>()->onClick() +=
         [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); };
   }
+  bindButton(bottom, "MainDecoButton", {window, &UIMainWindow::onOpenDecoWindow});
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);
   window->setMainLayout(layout);

@@ -4,6 +4,11 @@
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/content/UIDockWindow.h"
 #include "game/screens/content/UIDockWindowCreateData.h"
+#include "game/screens/content/UIFishingSpotWindow.h"
+#include "game/screens/content/UIFishingSpotWindowCreateData.h"
+#include "game/screens/content/UIStallWindow.h"
+#include "game/screens/decorations/UIDecoTotalAbilityWindow.h"
+#include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -59,6 +64,16 @@ void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIDockWindow>(eWindow::path(eWindow::DockWindow), createData);
 }
 
+void WindowHelper::openFishingSpotWindow(UIFishingSpotWindowCreateData& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<UIFishingSpotWindow>(eWindow::path(eWindow::FishingSpotWindow), createData);
+}
+
+void WindowHelper::openStallWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIStallWindow>(eWindow::path(eWindow::StallWindow), createData);
+}
+
 void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIManagerInfoWindow>(eWindow::path(eWindow::ManagerInfoWindow), createData);
 }
@@ -96,4 +111,13 @@ void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& create
 
 void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
+}
+
+void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoWindow>(eWindow::path(eWindow::DecoWindow), createData);
+}
+
+void WindowHelper::openDecoTotalAbilityWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoTotalAbilityWindow>(eWindow::path(eWindow::DecoTotalAbilityWindow),
+                                                                  createData);
 }

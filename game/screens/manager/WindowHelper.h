@@ -3,6 +3,7 @@
 class UIBoxConfirmWindowCreateData;
 class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
+class UIFishingSpotWindowCreateData;
 class UIGameWindowCreateData;
 class UIManagerSelectWindowCreateData;
 class UIManagerBoxWindowCreateData;
@@ -30,6 +31,9 @@ class WindowHelper {
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
   static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openFishingSpotWindow(UIFishingSpotWindowCreateData& createData);
+  // Takes a UIStallWindowCreateData; the window reads any other create data as stall 0.
+  static void openStallWindow(UIGameWindowCreateData& createData);
   static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
   // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
   static void openManagerInfoWindow(UIGameWindowCreateData& createData);
@@ -41,4 +45,6 @@ class WindowHelper {
   // The box opening and the new-manager window: whichever game window their resources hold.
   static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
+  static void openDecoWindow(UIGameWindowCreateData& createData);
+  static void openDecoTotalAbilityWindow(UIGameWindowCreateData& createData);
 };

@@ -373,6 +373,13 @@ FishingSpot& ScreenFixture::addFishingSpot(int id, engine::Vector3 signAt) {
   return spot;
 }
 
+Deco& ScreenFixture::addDeco(int id, engine::Vector3 signAt) {
+  Deco& deco = addContent<Deco>("Deco_" + std::to_string(id), signAt);
+  deco.setDecoId(id);
+  startHarbour().decos().add(id, &deco);
+  return deco;
+}
+
 ScreenTestWindow* ScreenFixture::openTestWindow(std::string_view path, UIGameWindowCreateData createData) {
   return GameUIManager::instance()->openWindow<ScreenTestWindow>(path, createData);
 }

@@ -45,7 +45,7 @@
 // The harbour. startHarbour() makes a harbour root as the field scene has it, without its
 // start-up: a CoreGame handed to GameManager (mode Core) with its dock (id 2) at `dockAt`,
 // the field scene's camera rig with its controller and view points (ids 1 to 4; a flight
-// takes a second), and an ad gold reward system; addStall and addFishingSpot add a content
+// takes a second), and an ad gold reward system; addStall, addFishingSpot and addDeco add a content
 // with its sign at a world position. cameraLooksAt() is the point a flight's camera frames
 // (the target a finished flight was sent to). Nothing of it runs by itself: the field's
 // own start-up is the harbour tests' business.
@@ -83,6 +83,7 @@
 #include "tests/game/data/RulesFixture.h"
 
 class CoreGame;
+class Deco;
 class FishingSpot;
 class Stall;
 
@@ -140,6 +141,7 @@ class ScreenFixture : public rules_test::RulesTest {
   Stall& addStall(int id, engine::Vector3 signAt);
   engine::Vector3 cameraLooksAt();
   FishingSpot& addFishingSpot(int id, engine::Vector3 signAt);
+  Deco& addDeco(int id, engine::Vector3 signAt);
   static constexpr engine::Vector3 dockAt{10.0f, 0.0f, 20.0f};
 
   std::vector<std::string> sounds() const;
