@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/startup/HarbourApp.h"
+#include "engine/base/Random.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/services/analytics/Analytics.h"
 #include "engine/services/gaming/GamingServices.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/core/maths/SystemRandom.h"
 
 namespace {
 
@@ -38,6 +40,13 @@ std::string ScriptPlayer::run(const HarbourScript& script) {
   // The clock's first reading is the time the game starts at.
   auto command = script.commands.begin();
   for (; command != script.commands.end() && command->kind == Kind::Clock; ++command) m_clock.setWallTicks(command->ticks);
+  // The harbour's draws (a ship's way round, where a cart stops) come from generators that
+  // seed themselves from the host's clock; seeded from the script's start instead, the same
+  // script plays the same game.
+  const std::int64_t start = m_clock.wallTicks();
+  const auto seed = static_cast<std::uint32_t>(static_cast<std::uint64_t>(start) ^ (static_cast<std::uint64_t>(start) >> 32));
+  Tamlib::SystemRandom::setSeed(seed);
+  engine::Random::initState(seed);
   m_app.start();
   std::string error;
   for (; command != script.commands.end() && error.empty() && !m_windowClosed && !m_app.hasQuit(); ++command) {

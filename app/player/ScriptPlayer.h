@@ -35,7 +35,8 @@ class ScriptPlayer {
   // The clock must be the one the app reads (HarbourApp::Options::clock).
   ScriptPlayer(HarbourApp& app, engine::ManualClockSource& clock, Options options);
 
-  // Sets the clock as the leading `clock` lines say, starts the app, plays every command and
+  // Sets the clock as the leading `clock` lines say, seeds the game's random draws from that
+  // start time (the same start, the same game), starts the app, plays every command and
   // quits the app (also when a command fails or the window is closed). Empty when the
   // script ran to its end; else "line N: " and why it stopped.
   std::string run(const HarbourScript& script);

@@ -10,42 +10,10 @@
 #include "game/data/records/field/CorePlayDB.h"
 #include "game/data/records/player/OfflineRewardDB.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/player/PlayScripts.h"
 
 namespace app_test {
 namespace {
-
-// A first start played through the screen's buttons: the opening's cut scene, the dock
-// window's purchases confirmed in the message window, the builds collected from their
-// overlays, the quest bar's rewards, minutes of earning and a held quick-upgrade button.
-constexpr const char* FirstPlay = R"(wait 28
-tap UIFieldDock
-wait 1
-tap DockCreateSpotButton
-wait 1
-tap MsgPairConfirmButton
-wait 3
-fast-forward 1
-tap UIFieldBuildComplete
-wait 6
-tap MainQuestInfoButton
-wait 2
-tap UIFieldDock
-wait 1
-tap DockCreateStallButton
-wait 1
-tap MsgPairConfirmButton
-wait 3
-fast-forward 1
-tap UIFieldBuildComplete
-wait 6
-fast-forward 10
-tap MainQuestInfoButton
-wait 2
-fast-forward 10
-hold MainQuickUpgradeButton 3
-wait 1
-quit
-)";
 
 class PlaythroughTest : public AppTest {
  protected:
@@ -93,7 +61,7 @@ TEST_F(PlaythroughTest, AFirstStartPlayedThroughTheScreenAndAReturnTwoHoursLater
   EXPECT_EQ(spot.at("activated"), true);
   EXPECT_EQ(stall.at("activated"), true);
   EXPECT_EQ(delivery.at("activated"), true);
-  // The held quick-upgrade button bought levels.
+  // The held upgrade buttons bought levels.
   EXPECT_GT(spot.at("shipTransportLevel").get<int>() + delivery.at("transportLevel").get<int>() +
                 stall.at("proudctLevel").get<int>(),
             3);

@@ -12,6 +12,7 @@
 #include "app/startup/HarbourApp.h"
 #include "engine/assets/DataFolder.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/player/PlayScripts.h"
 
 namespace app_test {
 namespace {
@@ -33,23 +34,10 @@ std::map<std::string, std::string> saveFiles(const std::filesystem::path& folder
   return files;
 }
 
-// A first start through the opening cut scene to the main screen, a look at the quest, the
-// quit question asked and declined, a drag, minutes of play, an hour away and back.
-constexpr const char* Play = R"(clock 2024-03-10 12:00
-wait 25
-tap MainQuestInfoButton
-wait 2
-back
-wait 1
-tap MsgCancelButton
-hold 540 900 0.5
-fast-forward 3
-background
-wait 3600
-foreground
-wait 1
-quit
-)";
+// The first start's play from its own clock, then an hour away and back.
+const std::string Play = std::string("clock 2024-03-10 12:00\n") +
+                         std::string(FirstPlay).substr(0, std::string(FirstPlay).rfind("quit")) +
+                         "background\nwait 3600\nforeground\nwait 1\nquit\n";
 
 class ScriptPlayerTest : public AppTest {
  protected:
