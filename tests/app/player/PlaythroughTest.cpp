@@ -6,9 +6,16 @@
 #include "app/player/ScriptPlayer.h"
 #include "app/startup/HarbourApp.h"
 #include "engine/base/DateTime.h"
+#include "engine/objects/Object.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "framework/core/maths/BigIntHelper.h"
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/field/CorePlayDB.h"
+#include "game/data/kinds/eTutorial.h"
 #include "game/data/records/player/OfflineRewardDB.h"
+#include "game/data/records/player/TutorialDB.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/player/PlayScripts.h"
 
@@ -17,13 +24,22 @@ namespace {
 
 class PlaythroughTest : public AppTest {
  protected:
-  std::string play(const char* text) {
+  // Plays the first start up to its quit, then quits.
+  void playFirstStart() {
     HarbourApp app(HarbourApp::Options{std::nullopt, &clock, nullptr, nullptr});
     ScriptPlayer player(app, clock, ScriptPlayer::Options{});
-    const HarbourScript script = HarbourScript::parse(text);
-    EXPECT_EQ(script.error, "");
+    const HarbourScript script = HarbourScript::parse(FirstPlay);
+    ASSERT_EQ(script.error, "");
     m_logMark = log->entries().size();
-    return player.run(script);
+    app.start();
+    for (const HarbourScript::Command& command : script.commands) {
+      if (command.kind == HarbourScript::Command::Kind::Quit) break;
+      ASSERT_EQ(player.play(command), "") << "line " << command.line;
+    }
+    // The first tutorial is not in the game yet; its end, as the tutorial records it, is what
+    // lets the harbour's start-up popups (the offline reward among them) run at a start.
+    DBHelper::get<TutorialDB>()->complete(static_cast<int>(eTutorial::Start), static_cast<int>(eTutorial::Start));
+    app.quit();
   }
   bool enteredScene(const std::string& name) const {
     const std::vector<engine::LogEntry> entries = log->entries();
@@ -40,7 +56,8 @@ class PlaythroughTest : public AppTest {
 };
 
 TEST_F(PlaythroughTest, AFirstStartPlayedThroughTheScreenAndAReturnTwoHoursLater) {
-  ASSERT_EQ(play(FirstPlay), "");
+  playFirstStart();
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(enteredScene("Cartoon"));
   // The device clock was never set: the game's time is the clock's.
   const std::int64_t quitTicks = clock.wallTicks();
@@ -73,7 +90,8 @@ TEST_F(PlaythroughTest, AFirstStartPlayedThroughTheScreenAndAReturnTwoHoursLater
   ASSERT_TRUE(stamped.lastOfflineTime);
   EXPECT_LE(std::llabs(stamped.lastOfflineTime->ticks() - quitTicks), kSecond) << "the quit stamps the time away from";
 
-  // Two hours on, the offer of the time away is there at the start.
+  // Two hours on, the offline reward window offers what the offline record says, and its
+  // get button adds exactly that.
   clock.advance(2 * 3600 * kSecond);
   m_logMark = log->entries().size();
   HarbourApp app(HarbourApp::Options{std::nullopt, &clock, nullptr, nullptr});
@@ -83,8 +101,22 @@ TEST_F(PlaythroughTest, AFirstStartPlayedThroughTheScreenAndAReturnTwoHoursLater
   EXPECT_FALSE(enteredScene("Cartoon"));
   const OfflineRewardDB* offline = DBHelper::get<OfflineRewardDB>();
   ASSERT_NE(offline, nullptr);
-  EXPECT_TRUE(offline->canReward());
-  EXPECT_GT(offline->getReward(), BigInteger(0));
+  ASSERT_TRUE(offline->canReward());
+  const BigInteger offered = offline->getReward();
+  EXPECT_GT(offered, BigInteger(0));
+  ASSERT_TRUE(engine::EventSystem::buttonCenter("OfflineRewardGetButton")) << "the window is open";
+  bool shown = false;
+  for (const engine::Text* text : engine::Object::findObjectsOfType<engine::Text>()) {
+    shown = shown || (text->gameObject()->name() == "TextReward" && text->text() == BigIntHelper::valueToUnit(offered));
+  }
+  EXPECT_TRUE(shown) << "the window shows the offer";
+  // No sale lands in the tap's frame: the harbour stands still, the screens do not.
+  engine::Time::setTimeScale(0.0f);
+  const BigInteger before = DBHelper::get<CorePlayDB>()->getPlayData()->gold();
+  ASSERT_EQ(player.play(HarbourScript::parse("tap OfflineRewardGetButton").commands.front()), "");
+  EXPECT_EQ(DBHelper::get<CorePlayDB>()->getPlayData()->gold(), before + offered);
+  EXPECT_FALSE(DBHelper::get<OfflineRewardDB>()->lastOfflineTime) << "the same time away is paid once";
+  engine::Time::setTimeScale(1.0f);
   app.quit();
 }
 
