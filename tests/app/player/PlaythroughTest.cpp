@@ -55,7 +55,7 @@ class PlaythroughTest : public AppTest {
   std::size_t m_logMark = 0;
 };
 
-TEST_F(PlaythroughTest, AFirstStartPlayedThroughTheScreenAndAReturnTwoHoursLater) {
+TEST_F(PlaythroughTest, AFirstStartPlayedOnTheScreenThenAReturnTwoHoursLaterAndAPrestige) {
   playFirstStart();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(enteredScene("Cartoon"));
@@ -117,7 +117,34 @@ TEST_F(PlaythroughTest, AFirstStartPlayedThroughTheScreenAndAReturnTwoHoursLater
   EXPECT_EQ(DBHelper::get<CorePlayDB>()->getPlayData()->gold(), before + offered);
   EXPECT_FALSE(DBHelper::get<OfflineRewardDB>()->lastOfflineTime) << "the same time away is paid once";
   engine::Time::setTimeScale(1.0f);
+
+  // The first prestige through its window. Its price (the tier's cost, 2.61 x 10^20 gold) is
+  // hours of upgrades beyond this script; the play record is given it here.
+  DBHelper::get<CorePlayDB>()->getPlayData()->increaseGold(BigInteger("261000000000000000000"));
+  const HarbourScript prestige = HarbourScript::parse(R"(wait 2
+tap MainPrestigeButton
+wait 1
+tap PrestigeNextButton
+wait 1
+tap PrestigeEnableButton
+wait 1
+tap MsgPairConfirmButton
+wait 30
+tap PrestigeResultCloseButton
+wait 2
+)");
+  ASSERT_EQ(prestige.error, "");
+  for (const HarbourScript::Command& command : prestige.commands) {
+    ASSERT_EQ(player.play(command), "") << "line " << command.line;
+  }
   app.quit();
+
+  records = recordsOnDisk();
+  ASSERT_EQ(records.size(), 18u);
+  for (const auto& [name, record] : records) EXPECT_TRUE(record.is_object()) << name;
+  EXPECT_EQ(entry(records["CorePlay"], "playDatas", "1").at("curPrestigeId"), 2);
+  EXPECT_EQ(records["Prestige"].at("prestigeIds"), engine::json::Value::array({1, 2}));
+  EXPECT_EQ(entry(records["LinearQuest"], "datas", "1").at("questId"), 2001) << "the tier's first quest";
 }
 
 }  // namespace
