@@ -1,10 +1,13 @@
 #include "app/startup/AppInstall.h"
 
 #include "app/scenes/GameSceneCutScenes.h"
+#include "app/scenes/GameSceneServices.h"
 #include "app/scenes/GameSceneTemplates.h"
 #include "app/scenes/GameSceneWindowManager.h"
 #include "app/scenes/PlaySceneHelper.h"
 #include "app/startup/AppFieldServices.h"
+#include "app/tutorial/TutorialManager.h"
+#include "app/tutorial/TutorialTemplates.h"
 #include "game/data/loading/LoadingTemplates.h"
 #include "game/data/records/GamePauseRecords.h"
 #include "game/field/root/FieldTemplates.h"
@@ -16,6 +19,7 @@ void AppInstall::registerTemplates() {
   LoadingTemplates::registerAll();
   WindowTemplates::registerAll();
   FieldTemplates::registerAll();
+  TutorialTemplates::registerAll();
 }
 
 void AppInstall::installPorts() {
@@ -28,4 +32,8 @@ void AppInstall::installPorts() {
   GameScreenServices& screens = GameScreenServices::current();
   screens.fieldCanvas = [] { return PlaySceneHelper::getFieldCanvas(); };
   screens.viewPointCanvas = [] { return PlaySceneHelper::getVeiwPointCanvas(); };
+  // The tutorial, for the screens and the scene switch (the harbour's port has it too).
+  screens.isTutorialRunning = [] { return TutorialManager::instance()->isRunning(); };
+  screens.runTutorial = [](int tutorialId) { TutorialManager::instance()->run(tutorialId, false); };
+  GameSceneServices::current().disposeTutorial = [] { TutorialManager::instance()->Dispose(); };
 }
