@@ -30,10 +30,17 @@ void TutorialManager::Dispose() {
   std::vector<engine::Ref<Tutorial>> steps;
   steps.swap(m_steps);
   m_current = nullptr;
+  bool disposedAny = false;
   for (const engine::Ref<Tutorial>& step : steps) {
-    if (Tutorial* alive = step.get()) alive->Dispose();
+    Tutorial* alive = step.get();
+    if (!alive || alive->isDisposed()) continue;
+    alive->Dispose();
+    disposedAny = true;
   }
   removeFocusPanel();
+  // A step cut off while it held the screen block would leave the window manager, which
+  // outlives the scene, refusing every touch.
+  if (disposedAny && GameUIManager::isInstantiated()) GameUIManager::instance()->setActiveScreenBlock(false);
 }
 
 void TutorialManager::run(int id, bool forceRun) {
@@ -42,8 +49,9 @@ void TutorialManager::run(int id, bool forceRun) {
   if (!forceRun && record && record->contain(id)) return;
   const DebugSettings* debug = DebugSettings::instance();
   if (debug && debug->isDebugMode() && debug->skipTutorial()) return;
+  // A missing row is logged by the table's lookup.
   const auto* row = GameTableManager::instance()->getRow<TutorialRow>(eTable::Tutorial, id);
-  HARBOUR_FAIL_IF(!row, , "Tutorial: row {0} is missing; no step runs", id);
+  if (!row) return;
   engine::Canvas* canvas = tutorialCanvas();
   HARBOUR_FAIL_IF(!canvas, , "Tutorial: no tutorial canvas for row {0}; no step runs", id);
   const std::string path = std::string(ResourceFolder) + "/" + row->prefabName();

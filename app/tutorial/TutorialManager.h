@@ -26,7 +26,8 @@ class TutorialManager : public Tamlib::NonMonoSingleton<TutorialManager> {
   Tutorial* current() const { return m_current.get(); }
   bool isRunning() const { return current() != nullptr; }
 
-  // Disposes every live step, forgets the current one and removes the focus panel.
+  // Disposes every live step, forgets the current one and removes the focus panel; when a
+  // step was disposed, the screen block is released too.
   virtual void Dispose();
   // Starts the chain at row `id`. Nothing happens for an id of 0 or less, a row the
   // tutorial record holds (unless forceRun), while the debug settings skip the tutorial, and
