@@ -207,6 +207,11 @@ void UIMainWindow::onCollectHeart() {
   engine::AudioMiddleware::playSound(eSound::Se_BtnHeart);
 }
 
+void UIMainWindow::onOpenManagerCatalogWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openManagerCatalogWindow(data);
+}
+
 void UIMainWindow::onRefreshProfitPerMinuteEvent(Tamlib::Events::BaseEventArgs* args) {
   (void)args;
   refreshProfitPerMinute();

@@ -31,7 +31,7 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// and "MainQuickUpgradeButton".
+// "MainQuickUpgradeButton" and "MainManagerCatalogButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -71,6 +71,7 @@ class UIMainWindow : public UIGameWindow {
   void onMoveDock();
   void onOpenLookAroundWindow();
   void onCollectHeart();
+  void onOpenManagerCatalogWindow();
 
   // Listeners.
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }

@@ -1,7 +1,9 @@
 #pragma once
 
 class UIBuildSkipWindowCreateData;
+class UIDockWindowCreateData;
 class UIGameWindowCreateData;
+class UIManagerSelectWindowCreateData;
 class UIMsgWindowCreateData;
 class UIToastWindowCreateData;
 
@@ -21,4 +23,9 @@ class WindowHelper {
 
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
+  static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
+  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
+  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
+  static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
 };

@@ -24,7 +24,9 @@
 //   hearts and cost 200 and 400 to reach the next (row 3 is the last, its cost column 0);
 //   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
-//   delivery of stall 302) and buying decoration 401;
+//   delivery of stall 302) and buying decoration 401; manager 1004's levels go on past
+//   level 2 (ManagerAbility 42 -> 4203 -> ... -> 4231, level 31 the last), a card and a
+//   heart each;
 // - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
 //   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
