@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VisualEffect.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
+#include "game/data/tutorial/eTutorialTag.h"
 #include "game/field/root/FieldTemplates.h"
 #include "game/screens/main/UILinearQuestPanel.h"
 #include "game/screens/main/UIMainWindow.h"
@@ -169,6 +171,10 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     x += 216.0f;
   }
   bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
+  // The tutorial's shop step lifts the shop button.
+  if (engine::Transform* shop = bottom.transform()->find("MainShopButton")) {
+    shop->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(eTutorialTag::ShopButton);
+  }
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);
   window->setMainLayout(layout);

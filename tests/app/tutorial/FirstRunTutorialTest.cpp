@@ -15,6 +15,7 @@
 #include "game/data/kinds/eCameraMode.h"
 #include "game/data/loading/GameUILoadingManager.h"
 #include "game/data/records/DBHelper.h"
+#include "game/data/records/field/FishingSpotDB.h"
 #include "game/data/records/player/TutorialDB.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/TutorialTable.h"
@@ -26,6 +27,7 @@
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldLayout.h"
 #include "game/screens/manager/GameUIManager.h"
+#include "game/screens/manager/eWindow.h"
 #include "tests/app/AppFixture.h"
 
 namespace app_test {
@@ -69,7 +71,7 @@ class FirstRunTutorialTest : public AppTest {
   }
 };
 
-TEST_F(FirstRunTutorialTest, TheFirstStepsLeadToTheDockThroughTapsAndDoNotComeBack) {
+TEST_F(FirstRunTutorialTest, TheFirstStepsLeadToTheFirstFishingSpotThroughTapsAndDoNotComeBack) {
   start();
   ASSERT_TRUE(runUntilHarbour());
   ASSERT_TRUE(runUntilStep(1)) << "the welcome once the entry cut scene has ended";
@@ -106,12 +108,33 @@ TEST_F(FirstRunTutorialTest, TheFirstStepsLeadToTheDockThroughTapsAndDoNotComeBa
   tapAt({20.0f, 20.0f});
   frames(4);
   EXPECT_EQ(stepId(), 4);
+  // The tap opens the dock window, whose opening starts row 101 while row 4 finishes.
   ASSERT_TRUE(tapButton(dockButton->gameObject()->name()));
-  ASSERT_TRUE(runUntil([] { return !TutorialManager::instance()->isRunning(); }, 3.0));
-  EXPECT_EQ(completedRows(), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(DBHelper::get<TutorialDB>()->groupIds(), (std::vector<int>{1}));
-  frames(2);
+  EXPECT_TRUE(GameUIManager::instance()->existWindow(eWindow::DockWindow));
+  ASSERT_TRUE(runUntilStep(101, 3.0));
+  frames(16);
   EXPECT_EQ(dockButton->getComponent<engine::Canvas>(), nullptr) << "the lift ends with the step";
+  EXPECT_EQ(completedRows(), (std::vector<int>{1, 2, 3, 4}));
+
+  // Rows 101 and 102: the dialog, then the create-spot button.
+  frames(32);
+  tapAt(screenCentre());
+  ASSERT_TRUE(runUntilStep(102, 3.0));
+  frames(32);
+  ASSERT_TRUE(tapButton("DockCreateSpotButton"));
+  // Row 201: the purchase's question, whose confirm the next step lifts.
+  ASSERT_TRUE(runUntilStep(201, 3.0));
+  frames(32);
+  ASSERT_TRUE(tapButton("MsgPairConfirmButton"));
+  EXPECT_NE(DBHelper::get<FishingSpotDB>()->get(1), nullptr) << "the first spot is bought";
+  // Row 301 once the spot's 10 s build is done: the dialog over its overlay.
+  ASSERT_TRUE(runUntilStep(301, 30.0));
+  EXPECT_NE(TutorialTagRegistry::find(eTutorialTag::FishingSpotBuild), nullptr);
+  frames(64);
+  tapAt(screenCentre());
+  ASSERT_TRUE(runUntil([] { return !TutorialManager::instance()->isRunning(); }, 3.0));
+  EXPECT_EQ(completedRows(), (std::vector<int>{1, 2, 3, 4, 101, 102, 201, 301}));
+  EXPECT_EQ(DBHelper::get<TutorialDB>()->groupIds(), (std::vector<int>{1, 101, 201, 301}));
   EXPECT_EQ(log->count(engine::LogType::Error), 0u) << log->text();
 
   restart();
