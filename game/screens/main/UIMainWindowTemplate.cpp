@@ -10,6 +10,7 @@
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
+#include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/widgets/UIBoosterButton.h"
 #include "game/screens/widgets/UINotifyMark.h"
 #include "game/screens/widgets/UIQuickUpgradeButton.h"
@@ -142,9 +143,12 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   layout.heartEffect->setKind("Shine");
 
   // The left column.
-  layout.noAdsButton = &placeholderButton(content, "MainNoAdsButton", {140.0f, 140.0f}, {-450.0f, 320.0f});
-  layout.eventPackageButton =
-      &placeholderButton(content, "MainEventPackageButton", {140.0f, 140.0f}, {-450.0f, 160.0f});
+  layout.noAdsButton = WindowLayout::button(content, "MainNoAdsButton", {140.0f, 140.0f}, {-450.0f, 320.0f},
+                                            {window, &UIMainWindow::onOpenNoAdsWindow})
+                           ->gameObject();
+  layout.eventPackageButton = WindowLayout::button(content, "MainEventPackageButton", {140.0f, 140.0f},
+                                                   {-450.0f, 160.0f}, {window, &UIMainWindow::onOpenEventPackageWindow})
+                                  ->gameObject();
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
   booster.addComponent<UIBoosterButton>()->setAnimator(booster.addComponent<engine::Animator>());
@@ -171,10 +175,13 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     x += 216.0f;
   }
   bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
-  // The tutorial's shop step lifts the shop button.
   if (engine::Transform* shop = bottom.transform()->find("MainShopButton")) {
+    shop->gameObject()->addComponent<engine::Button>()->onClick() +=
+        [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); };
+    // The tutorial's shop step lifts the shop button.
     shop->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(eTutorialTag::ShopButton);
   }
+  bindButton(bottom, "MainDecoButton", {window, &UIMainWindow::onOpenDecoWindow});
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);
   window->setMainLayout(layout);

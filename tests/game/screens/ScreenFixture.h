@@ -26,7 +26,14 @@
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
 //   delivery of stall 302) and buying decoration 401; manager 1004's levels go on past
 //   level 2 (ManagerAbility 42 -> 4203 -> ... -> 4231, level 31 the last), a card and a
-//   heart each;
+//   heart each; the Shop rows are those the shop window
+//   lays out (1-3 manager boxes: goods 21 by ad, 22/23 hearts 1,500/13,500, 24/25 gems
+//   1,500/100; 11-16 the Gem page: 11 granted outright (100 gems), 12 by ad 12 (10 gems), 13
+//   gems 50 (500 hearts), 14 hearts 1,500 (1,000 gold), 15 gems 1,500 (2,500 hearts), 16
+//   without goods; 21-24 packages: goods 12 no-ads [no-ads, 100 gems, 50 gems] limit 1, 13
+//   [1,000 gold, box x3, 1,500 gems, manager 1005] limit 3, 14 [manager 1005, manager 1003]
+//   limit 1, 15 [box x1, manager 1005] limit 3), with their goods, rewards and packages added
+//   beside the fixture's;
 // - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
 //   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
@@ -38,7 +45,7 @@
 // The harbour. startHarbour() makes a harbour root as the field scene has it, without its
 // start-up: a CoreGame handed to GameManager (mode Core) with its dock (id 2) at `dockAt`,
 // the field scene's camera rig with its controller and view points (ids 1 to 4; a flight
-// takes a second), and an ad gold reward system; addStall and addFishingSpot add a content
+// takes a second), and an ad gold reward system; addStall, addFishingSpot and addDeco add a content
 // with its sign at a world position. cameraLooksAt() is the point a flight's camera frames
 // (the target a finished flight was sent to). Nothing of it runs by itself: the field's
 // own start-up is the harbour tests' business.
@@ -76,6 +83,7 @@
 #include "tests/game/data/RulesFixture.h"
 
 class CoreGame;
+class Deco;
 class FishingSpot;
 class Stall;
 
@@ -133,6 +141,7 @@ class ScreenFixture : public rules_test::RulesTest {
   Stall& addStall(int id, engine::Vector3 signAt);
   engine::Vector3 cameraLooksAt();
   FishingSpot& addFishingSpot(int id, engine::Vector3 signAt);
+  Deco& addDeco(int id, engine::Vector3 signAt);
   static constexpr engine::Vector3 dockAt{10.0f, 0.0f, 20.0f};
 
   std::vector<std::string> sounds() const;
