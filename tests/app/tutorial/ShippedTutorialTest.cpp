@@ -17,24 +17,24 @@
 #include "game/field/stalls/Stall.h"
 #include "game/screens/manager/WindowHelper.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
+#include "game/screens/shop/UIShopWindowCreateData.h"
 #include "tests/app/AppFixture.h"
 
 namespace app_test {
 namespace {
 
 // Tags of the shipped rows whose objects are in windows not built yet: the free box button
-// of the shop's manager-box page and the shop's close button.
+// of the shop's manager-box page.
 const std::set<std::string> kNotYetCarried{
     std::string(eTutorialTag::FreeManagerBoxButton),
-    std::string(eTutorialTag::ShopCloseButton),
 };
 
 class ShippedTutorialTest : public AppTest {};
 
 // Every row's template exists, and every row's tag is carried by a listener on the object it
 // names, looked for where the game shows that object: the harbour (the dock and its overlay),
-// the main window, the dock window, a purchase's question and the build overlays of a
-// fishing spot and a stall. A pooled overlay gives its tag up when it goes back to its pool.
+// the main window, the dock window, the shop, a purchase's question and the build overlays
+// of a fishing spot and a stall. A pooled overlay gives its tag up when it goes back to its pool.
 TEST_F(ShippedTutorialTest, EveryPrefabHasATemplateAndEveryTagIsCarried) {
   setDebugSettings({{"m_isDebugMode", true}, {"m_skipTutorial", true}});
   start();
@@ -58,6 +58,9 @@ TEST_F(ShippedTutorialTest, EveryPrefabHasATemplateAndEveryTagIsCarried) {
   };
   collect();
   FieldScreens::current().openDockWindow(CoreGame::current()->dock()->id());
+  frames(16);
+  UIShopWindowCreateData shop;
+  WindowHelper::openShopWindow(shop);
   frames(16);
   UIMsgWindowCreateData question;
   question.mode = UIMsgWindow::eMode::ConfirmAndCancle;

@@ -334,5 +334,24 @@ TEST_F(TutorialManagerTest, DisposeLeavesNoStepAndNoPendingCallback) {
   EXPECT_FALSE(recorded(12));
 }
 
+// An editor-bound action in the step's dispose action list (here: close the last window) runs
+// when the step is disposed after closing.
+TEST_F(TutorialManagerTest, TheDisposeActionsRunWhenTheStepGoes) {
+  openMainWindow();
+  openTestWindow(TestAWindowPath);
+  frames(8);
+  tutorials().run(21, false);
+  Tutorial* step = tutorials().current();
+  ASSERT_NE(step, nullptr);
+  step->addDisposeEvent({step, &Tutorial::onCloseLastWindow});
+  frames(8 + 8 + 12 + 1);
+  EXPECT_TRUE(manager->existWindow("UITestAWindow"));
+  tapDialog();
+  frames(8 + 4 + 2 + 8);
+  EXPECT_FALSE(tutorials().isRunning());
+  EXPECT_FALSE(manager->existWindow("UITestAWindow")) << "the last window closed with the step";
+  EXPECT_TRUE(manager->existWindow("UIMainWindow"));
+}
+
 }  // namespace
 }  // namespace tutorial_test
