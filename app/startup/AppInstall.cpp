@@ -1,10 +1,12 @@
 #include "app/startup/AppInstall.h"
 
+#include "app/platform/GameSocialManager.h"
 #include "app/scenes/GameSceneCutScenes.h"
 #include "app/scenes/GameSceneServices.h"
 #include "app/scenes/GameSceneTemplates.h"
 #include "app/scenes/GameSceneWindowManager.h"
 #include "app/scenes/PlaySceneHelper.h"
+#include "app/scenes/SceneHelper.h"
 #include "app/startup/AppFieldServices.h"
 #include "app/tutorial/TutorialManager.h"
 #include "app/tutorial/TutorialTemplates.h"
@@ -32,6 +34,16 @@ void AppInstall::installPorts() {
   GameScreenServices& screens = GameScreenServices::current();
   screens.fieldCanvas = [] { return PlaySceneHelper::getFieldCanvas(); };
   screens.viewPointCanvas = [] { return PlaySceneHelper::getVeiwPointCanvas(); };
+  // The settings window's cloud copy and every reload the screens ask for.
+  screens.saveData = [](GameScreenServices::CloudSaveCallback callback, std::vector<std::uint8_t> bytes) {
+    GameSocialManager::instance()->saveData(std::move(callback), std::move(bytes));
+  };
+  screens.loadData = [](GameScreenServices::CloudLoadCallback callback) {
+    GameSocialManager::instance()->loadData(std::move(callback));
+  };
+  screens.loadLoadDataScene = [](eLoadData type, std::vector<std::uint8_t> bytes) {
+    SceneHelper::loadLoadDataScene(type, std::move(bytes));
+  };
   // The tutorial, for the screens and the scene switch (the harbour's port has it too).
   screens.isTutorialRunning = [] { return TutorialManager::instance()->isRunning(); };
   screens.runTutorial = [](int tutorialId) { TutorialManager::instance()->run(tutorialId, false); };
