@@ -132,7 +132,7 @@ TEST_F(PlayerProgramTest, AWindowsClicksReachTheSameRecordsAsTheHeadlessRun) {
                                               "wait 6\n"
                                               "tap MainQuestInfoButton\n"
                                               "wait 1\n"
-                                              "back\n"
+                                              "tap TutorialSkipButton\n"
                                               "wait 1\n"
                                               "tap MsgCancelButton\n"
                                               "hold 540 1000 0.5\n"
@@ -146,7 +146,7 @@ TEST_F(PlayerProgramTest, AWindowsClicksReachTheSameRecordsAsTheHeadlessRun) {
     ASSERT_EQ(prepared.code, 0) << prepared.err;
     const Exit played = harbour({screens[i], "--data-dir", data, "--script", clicks.string()});
     // The script's end proves its input arrived: the cancel button is there only when the
-    // back key opened the quit question.
+    // tap on the first tutorial's skip button opened its question.
     ASSERT_EQ(played.code, 0) << played.err;
     EXPECT_EQ(played.err.find("Harbour: window open") != std::string::npos, i == 1);
     records[i] = saveFiles(data);

@@ -24,6 +24,12 @@ namespace {
 
 class PlaythroughTest : public AppTest {
  protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    // The first tutorial is played by taps in its own tests; here the screens' play starts
+    // without it.
+    setDebugSettings({{"m_isDebugMode", true}, {"m_skipTutorial", true}});
+  }
   // Plays the first start up to its quit, then quits.
   void playFirstStart() {
     HarbourApp app(HarbourApp::Options{std::nullopt, &clock, nullptr, nullptr});

@@ -65,6 +65,9 @@ class ScreenshotTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    // The first tutorial is played by taps in its own tests; here the screens' play starts
+    // without it.
+    setDebugSettings({{"m_isDebugMode", true}, {"m_skipTutorial", true}});
     ASSERT_TRUE(engine::Display::open(engine::Display::Mode::Offscreen, 1080, 1920));
   }
   void TearDown() override {

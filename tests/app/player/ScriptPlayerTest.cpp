@@ -41,6 +41,12 @@ const std::string Play = std::string("clock 2024-03-10 12:00\n") +
 
 class ScriptPlayerTest : public AppTest {
  protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    // The first tutorial is played by taps in its own tests; here the screens' play starts
+    // without it.
+    setDebugSettings({{"m_isDebugMode", true}, {"m_skipTutorial", true}});
+  }
   // Plays the script on a fresh app in `folder`; its error, if any.
   std::string play(const std::filesystem::path& folder, const std::string& text) {
     engine::DataFolder::setPath(folder);
