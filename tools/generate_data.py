@@ -49,7 +49,10 @@ BUILD_TIME = [10, 45, 300, 900, 2400, 5400]  # seconds to build spot k; stalls t
 # VOLUME_RISE within a segment of SEGMENT_LEVELS levels and jumps by MILESTONE_JUMP at every
 # segment start; cost grows continuously, a little faster, so that the payback time (cost
 # divided by the income an upgrade adds) starts at PAYBACK_START_MINUTES and drifts up to
-# PAYBACK_END_MINUTES at COUNTER_LEVEL_CAP. Past the cap the curves stay flat.
+# PAYBACK_END_MINUTES at COUNTER_LEVEL_CAP. The last segment ends at the cap, where the counter
+# stops (the game reads a curve whose segments all end as the counter's maximum level): an
+# open-ended tail would have to stay flat to keep its single-precision factor finite, and a
+# flat step costs gold and adds nothing.
 SEGMENT_LEVELS = 50
 COUNTER_LEVEL_CAP = 3000
 VOLUME_RISE = 0.04
@@ -240,12 +243,16 @@ def segment_start(s):
 
 @functools.lru_cache(maxsize=None)
 def volume_at(start, level):
-    """The counter value at `level` as the game computes it from the segments."""
-    s = min((level - 1) // SEGMENT_LEVELS, SEGMENTS)
+    """The counter value at `level` (1 to COUNTER_LEVEL_CAP) as the game computes it from the segments."""
+    s = segment_of(level)
     base = int(start * MILESTONE_JUMP ** s * (1 + VOLUME_RISE) ** (segment_start(s) - 1))
-    if s == SEGMENTS:
-        return base
     return curve_value(base, f32(VOLUME_RISE), level - segment_start(s))
+
+
+def segment_of(level):
+    if not 1 <= level <= COUNTER_LEVEL_CAP:
+        raise DataError(f"level {level} is outside the counter's levels 1-{COUNTER_LEVEL_CAP}")
+    return (level - 1) // SEGMENT_LEVELS
 
 
 def curve_value(volume, rise, steps):
@@ -255,18 +262,15 @@ def curve_value(volume, rise, steps):
 
 @functools.lru_cache(maxsize=None)
 def cost_at(start, level):
-    s = min((level - 1) // SEGMENT_LEVELS, SEGMENTS)
+    s = segment_of(level)
     base = nice(start * (1 + COST_RISE) ** (segment_start(s) - 1))
-    if s == SEGMENTS:
-        return base
     return curve_value(base, f32(COST_RISE), level - segment_start(s))
 
 
 def curve_rows(content_key, content_id, volume_start, cost_start, next_id):
     rows = []
     for category in ("Cost", "Volume"):
-        for s in range(SEGMENTS + 1):
-            tail = s == SEGMENTS
+        for s in range(SEGMENTS):
             first = segment_start(s)
             if category == "Volume":
                 value = int(volume_start * MILESTONE_JUMP ** s * (1 + VOLUME_RISE) ** (first - 1))
@@ -276,7 +280,7 @@ def curve_rows(content_key, content_id, volume_start, cost_start, next_id):
                 rise = COST_RISE
             rows.append({
                 "id": next_id(), content_key: content_id, "category": category, "minLevel": first,
-                "maxLevel": 0 if tail else first + SEGMENT_LEVELS - 1, "riseRate": 0.0 if tail else round(rise, 6),
+                "maxLevel": first + SEGMENT_LEVELS - 1, "riseRate": round(rise, 6),
                 "upgradeVolume": big(value),
             })
     return rows
@@ -1169,12 +1173,19 @@ def parallel(table, row, columns, fail):
 
 
 def check_curves(table, key, rows, contents, fail):
-    """Every level from 1 up is covered, and each segment's factor stays finite to its end."""
+    """Every level from 1 up to the counter's last one is covered, each segment's factor stays
+    finite to its end, and every step adds value: the volume rises at every level (no flat
+    tail).
+
+    A curve either ends with an open-ended segment or stops: then the content's cost and
+    volume curves end at the same level, the counter's maximum, which the game reads from them.
+    """
     for content in contents:
+        ends = {}
         for category in ("Cost", "Volume"):
             segments = sorted((r for r in rows if r[key] == content and r["category"] == category),
                               key=lambda r: r["minLevel"])
-            expected = 1
+            expected, previous = 1, None
             for row in segments:
                 if row["minLevel"] != expected:
                     fail(table, row["id"], "minLevel", f"levels from {expected} are not covered")
@@ -1183,13 +1194,36 @@ def check_curves(table, key, rows, contents, fail):
                     if row["riseRate"] != 0 else 1.0
                 if not math.isfinite(factor) or factor * 1e6 > FLT_MAX:
                     fail(table, row["id"], "riseRate", "the factor overflows single precision before the segment ends")
+                elif end > row["minLevel"] and category == "Volume":
+                    check_rising(table, row, end if row["maxLevel"] > 0 else row["minLevel"] + 1, fail)
+                if category == "Volume" and previous is not None \
+                        and int(row["upgradeVolume"]) <= segment_value(previous, previous["maxLevel"]):
+                    fail(table, row["id"], "upgradeVolume", f"the volume does not rise into level {row['minLevel']}")
+                previous = row
                 if row["maxLevel"] == 0:
                     expected = None
                     break
                 expected = row["maxLevel"] + 1
-            if expected is not None:
-                fail(table, content, "maxLevel", f"{category} ends at level {expected - 1}; an open-ended segment "
-                                                 "must follow")
+            ends[category] = None if expected is None else expected - 1
+        if ends["Cost"] != ends["Volume"]:
+            fail(table, content, "maxLevel", f"the cost curve ends at {ends['Cost']} and the volume curve at "
+                                             f"{ends['Volume']}: the counter stops at one level for both")
+
+
+def segment_value(row, level):
+    return curve_value(int(row["upgradeVolume"]), f32(row["riseRate"]), level - row["minLevel"])
+
+
+def check_rising(table, row, last, fail):
+    """Each level of a segment up to `last` is worth more than the one before: a flat step
+    costs gold and adds nothing."""
+    value = segment_value(row, row["minLevel"])
+    for level in range(row["minLevel"] + 1, last + 1):
+        following = segment_value(row, level)
+        if following <= value:
+            fail(table, row["id"], "riseRate", f"flat: level {level} is worth no more than level {level - 1}")
+            return
+        value = following
 
 
 def check_texts(tables, fail):
@@ -1297,9 +1331,11 @@ def simulate(report):
                 "catch": cost_at(line_upgrade_cost_start(k) * SHIP_COST_SHARE, ln.catch),
                 "load": cost_at(line_upgrade_cost_start(k) * COURIER_COST_SHARE, ln.load),
             }
-            # The three counters feed each other, so a player raises them together.
+            # The three counters feed each other, so a player raises them together. A counter
+            # at its last level offers no step.
             for group in (("sale",), ("catch",), ("load",), ("sale", "catch", "load")):
-                yield (group, k), sum(counters[c] for c in group)
+                if all(getattr(ln, c) < COUNTER_LEVEL_CAP for c in group):
+                    yield (group, k), sum(counters[c] for c in group)
             if ln.hire < ANGLER_LIMIT:
                 yield ("hire", k), nice(spot_cost(k) * HIRE_COST_FACTOR[ln.hire - 1])
             for chain, share in (("ship_move", 1), ("ship_process", 1), ("courier_move", 0.8),
