@@ -8,8 +8,11 @@ The balance parameters below are the whole economy: change a curve here, run
 
 and commit the regenerated JSON. Before anything is written the script checks the data: the
 cross-references between tables, the level chains, the curve segments, the texts and their
-format arguments, and a simulated play-through (first stall within the first minute, every
-bought upgrade paying for itself within a few minutes). A failed check writes nothing.
+format arguments, and a quick simulated play-through held to the pacing targets below (first
+stall within the first minute, new lines every few minutes, the first prestige within its
+window, each tier longer than the one before, upgrades paying back slower as a run goes on,
+no long wait for a purchase, the last tier only after days with breaks). A failed check writes
+nothing. The quick model guides the parameters; the pacing run on the real harbour judges them.
 
 The AES pair of the save files is made once and kept: an existing assets/Settings/AESSettings.json
 keeps its key and IV; only a missing one gets a new random pair. The design tables ship as
@@ -41,7 +44,7 @@ FIRST_SPOT_COST = 150                   # the first spot and stall are paid from
 FIRST_STALL_COST = 300
 # Line k opens once the lines before it stand at about UNLOCK_LEVEL[k]: its spot and stall
 # together cost BUILD_MINUTES of their income there (spot 40 %, stall 60 %).
-UNLOCK_LEVEL = [0, 40, 150, 300, 500, 750]
+UNLOCK_LEVEL = [0, 55, 150, 300, 500, 750]
 BUILD_MINUTES = 4
 BUILD_TIME = [10, 45, 300, 900, 2400, 5400]  # seconds to build spot k; stalls take 1.5 x
 
@@ -57,9 +60,9 @@ SEGMENT_LEVELS = 50
 COUNTER_LEVEL_CAP = 3000
 VOLUME_RISE = 0.04
 MILESTONE_JUMP = 2.0
-PAYBACK_START_MINUTES = 1.5
-PAYBACK_END_MINUTES = 7.0
-PAYBACK_MAX_MINUTES = 15.0              # the check: no counter step pays back slower
+PAYBACK_START_MINUTES = 1.0
+PAYBACK_END_MINUTES = 500.0
+PAYBACK_MAX_MINUTES = 60.0              # the check: no bought upgrade pays back slower
 SALE_VOLUME_START = 100                 # fish per sale at level 1
 STALL_COST_SHARE = 0.5                  # of one level of the whole line (stall, ship, courier)
 SHIP_COST_SHARE = 0.3
@@ -104,9 +107,23 @@ MANAGER_LEVEL_RISE = 0.25               # each level adds this share of the leve
 MANAGER_CARDS = [2, 4, 8, 16]           # cards used up per level-up
 MANAGER_HEARTS = [20, 100, 400, 1500]   # hearts per level-up, times the grade
 
-SIMULATED_HOURS = 12
+SIMULATED_HOURS = 24                    # active play
+SIMULATED_DAYS = 20                     # mixed play: SESSION_MINUTES of play, then a break
+SESSION_MINUTES = 30
+BREAK_HOURS = 8
 SAVE_FOR_BUILD_MINUTES = 3              # the simulated player saves for a build this close,
 SAVE_FOR_PRESTIGE_MINUTES = 15          # and for the next prestige this close
+OFFLINE_CARS_PER_MINUTE = 8             # the main traffic's cars per minute (normal traffic)
+MAX_OFFLINE_SECONDS = 28800             # Config MaxOfflineRewardTime
+
+# Pacing targets the check holds the simulated player to.
+FIRST_PRESTIGE_MINUTES = (45, 90)       # of active play
+LINE_GAP_MINUTES = (5, 15)              # between the first run's new lines,
+EARLY_LINES = 4                         # up to this one
+MAX_WAIT_MINUTES = 5                    # without an affordable purchase
+PAYBACK_SLOWDOWN = 1.5                  # the last third of a run's upgrades pay back this much slower
+MIN_PRESTIGE_SAVING_MINUTES = 3         # a tier costs at least this much income when saving begins
+FIFTH_TIER_DAYS = 3                     # with breaks, the last tier takes days
 
 # ---------------------------------------------------------------------------------------------
 # Fixed ids and names the code uses
@@ -1300,12 +1317,52 @@ def line_gold_per_minute(line, rate, customers):
     return min(demand, ship, courier) * FISH_PRICE[k] * (1 + rate)
 
 
-def simulate(report):
-    """A player who always buys what adds the most income per gold, prestiging when able."""
-    tier, gold, now = 1, float(DEFAULT_GOLD), 0.0
+class Run:
+    """What one prestige run of the simulated player saw."""
+
+    def __init__(self, tier, start):
+        self.tier, self.start, self.end = tier, start, None
+        self.paybacks = []        # (minute, payback minutes) of every bought upgrade
+        self.prestige_minutes = None  # the next tier's cost in minutes of income when saving began
+
+    def payback_trend(self):
+        """Mean payback of the first and of the last third of the run's upgrades."""
+        n = len(self.paybacks)
+        if n < 6:
+            return None
+        first = [p for _, p in self.paybacks[:n // 3]]
+        last = [p for _, p in self.paybacks[-(n // 3):]]
+        return sum(first) / len(first), sum(last) / len(last)
+
+
+def offline_profit_per_minute(lines, rate):
+    """The harbour's profit per minute as the offline reward reads it: the activated stalls'
+    prices (one sale each) times the main traffic's cars per minute, halved."""
+    prices = sum(volume_at(SALE_VOLUME_START, ln.sale) * FISH_PRICE[ln.k] * (1 + rate) for ln in lines if ln.stall)
+    return prices * OFFLINE_CARS_PER_MINUTE / 2
+
+
+def offline_reward(lines, rate, seconds):
+    """Gold for a break of `seconds`: profit per minute x whole (t / 60 x 0.5), t capped."""
+    t = min(seconds, MAX_OFFLINE_SECONDS)
+    return offline_profit_per_minute(lines, rate) * int(t / 60 * 0.5)
+
+
+def simulate(report, breaks=False):
+    """A player who always buys what adds the most income per gold, saves for the next prestige
+    once it costs at most SAVE_FOR_PRESTIGE_MINUTES of income and buys it as soon as the gold
+    covers it. With `breaks` the player plays SESSION_MINUTES, then leaves the harbour for
+    BREAK_HOURS and takes the offline reward on return."""
+    tier, gold, now, played = 1, float(DEFAULT_GOLD), 0.0, 0.0
     lines = [Line(k) for k in range(LINES)]
     events, worst = [], (0.0, "")
-    end = SIMULATED_HOURS * 3600
+    runs = [Run(1, 0.0)]
+    longest_wait = (0.0, "")
+    end = (SIMULATED_DAYS * 24 if breaks else SIMULATED_HOURS) * 3600
+    session_end = SESSION_MINUTES * 60
+
+    def rate():
+        return PRESTIGE_GOLD_RATE[tier - 1]
 
     def income(ls, harbour=None):
         """Gold per minute of the lines `ls`, customers shared among the open lines of `harbour`."""
@@ -1317,7 +1374,7 @@ def simulate(report):
             return 0.0
         everyone = everyone or active
         customers = sum(CUSTOMERS_PER_MINUTE[ln.k] for ln in everyone) / len(everyone)
-        return sum(line_gold_per_minute(ln, PRESTIGE_GOLD_RATE[tier - 1], customers) for ln in active)
+        return sum(line_gold_per_minute(ln, rate(), customers) for ln in active)
 
     def options():
         built = [ln for ln in lines if ln.stall]
@@ -1366,25 +1423,49 @@ def simulate(report):
             out.append(c)
         return out
 
+    def spend(minutes, gain_per_minute):
+        """Lets `minutes` of play pass; a break starts when the session ends within them."""
+        nonlocal now, played, gold, session_end
+        seconds = minutes * 60
+        if breaks and now + seconds >= session_end:
+            played += session_end - now
+            gold += (session_end - now) / 60 * gain_per_minute
+            now = session_end + BREAK_HOURS * 3600
+            gold += offline_reward(lines, rate(), BREAK_HOURS * 3600)
+            session_end = now + SESSION_MINUTES * 60
+            return False
+        now += seconds
+        played += seconds
+        gold += minutes * gain_per_minute
+        return True
+
     next_trace = 0.0
-    while now < end and not (tier == len(PRESTIGE_GOLD_RATE) and all(ln.stall for ln in lines)):
+    while now < end and tier <= len(PRESTIGE_GOLD_RATE):
         base = income(lines)
-        if report and now >= next_trace:
-            next_trace += 1800
+        if report and played >= next_trace and not breaks:
+            next_trace += 900
             levels = " ".join(f"{ln.sale}/{ln.catch}/{ln.load}/h{ln.hire}/m{ln.ship_move}" for ln in lines if ln.stall)
-            events.append((now, f"income {base:.3g}/min, gold {gold:.3g}, levels {levels}"))
-        if tier < len(PRESTIGE_GOLD_RATE) and all(ln.stall for ln in lines) \
-                and prestige_cost(tier + 1) <= SAVE_FOR_PRESTIGE_MINUTES * base:
-            now += max(0.0, prestige_cost(tier + 1) - gold) / base * 60
-            tier += 1
-            events.append((now, f"prestige {tier}"))
-            gold, lines = float(DEFAULT_GOLD), [Line(k) for k in range(LINES)]
+            events.append((played, f"income {base:.3g}/min, gold {gold:.3g}, levels {levels}"))
+        if tier == len(PRESTIGE_GOLD_RATE) and all(ln.stall for ln in lines):
+            break
+        if tier < len(PRESTIGE_GOLD_RATE) and base > 0 and prestige_cost(tier + 1) <= SAVE_FOR_PRESTIGE_MINUTES * base:
+            cost = prestige_cost(tier + 1)
+            if runs[-1].prestige_minutes is None:
+                runs[-1].prestige_minutes = cost / base
+            saved = gold >= cost or spend((cost - gold) / base, base)
+            if saved:
+                tier += 1
+                runs[-1].end = played
+                runs.append(Run(tier, played))
+                events.append((played, f"prestige {tier}" + (f" (day {now / 86400:.1f})" if breaks else "")))
+                gold, lines = float(DEFAULT_GOLD), [Line(k) for k in range(LINES)]
             continue
+        every = list(options())
         best = None
-        build = next(((option, cost) for option, cost in options() if option[0] == "build"), None)
+        build = next(((option, cost) for option, cost in every if option[0] == "build"), None)
         if build and build[1] <= SAVE_FOR_BUILD_MINUTES * base:
             best = (0.0, build[0], build[1], 0.0)
-        for option, cost in options() if best is None else ():
+        for option, cost in every if best is None else ():
             trial = copy(lines)
             apply(option, trial)
             if option[0] == "build":
@@ -1399,53 +1480,83 @@ def simulate(report):
             if best is None or score > best[0]:
                 best = (score, option, cost, gain)
         if best is None:
-            now += 60
-            gold += base
+            spend(1, base)
             continue
         _, option, cost, gain = best
         if gold < cost:
             if base <= 0:
-                now += 1.0
+                spend(1 / 60, 0)
                 continue
-            now += (cost - gold) / base * 60
+            cheapest = min(c for _, c in every)
+            wait = max(0.0, (cheapest - gold) / base)
+            if wait > longest_wait[0]:
+                longest_wait = (wait, f"tier {tier} at {played / 60:.1f} min played")
+            if not spend((cost - gold) / base, base):
+                continue
             gold = float(cost)
-            if option[0] != "build":
-                payback = cost / gain
-                if payback > worst[0]:
-                    worst = (payback, f"{option} at {now / 60:.1f} min")
         gold -= cost
         if option[0] == "build":
-            events.append((now, f"line {option[1] + 1} bought"))
+            events.append((played, f"line {option[1] + 1} bought"))
+        else:
+            payback = cost / gain
+            runs[-1].paybacks.append((played, payback))
+            if payback > worst[0]:
+                worst = (payback, f"{option} at {played / 60:.1f} min")
         apply(option, lines)
+    runs[-1].end = played
     if report:
-        print("Simulated play-through:")
+        print("Simulated play-through" + (" with breaks:" if breaks else ", active play (minutes played):"))
         for at, what in events:
             print(f"  {at / 60:7.1f} min  {what}")
-        print(f"  slowest payback of a bought upgrade: {worst[0]:.1f} min ({worst[1]})")
-    return events, worst
+        if not breaks:
+            for run in runs:
+                trend = run.payback_trend()
+                trend_text = f"payback {trend[0]:.1f} -> {trend[1]:.1f} min" if trend else "too short"
+                saved = f", next tier {run.prestige_minutes:.1f} min of income" if run.prestige_minutes else ""
+                print(f"  tier {run.tier}: {(run.end - run.start) / 60:.1f} min, {trend_text}{saved}")
+            print(f"  slowest payback of a bought upgrade: {worst[0]:.1f} min ({worst[1]})")
+            print(f"  longest wait for an affordable purchase: {longest_wait[0]:.1f} min ({longest_wait[1]})")
+    return events, worst, runs, longest_wait, now
 
 
 def check_progression(report):
     errors = []
     if DEFAULT_GOLD < FIRST_SPOT_COST + FIRST_STALL_COST:
         errors.append("the start gold does not buy the first fishing spot and stall")
-    for k in range(LINES):
-        start = line_upgrade_cost_start(k)
-        for level in range(1, COUNTER_LEVEL_CAP):
-            gain = (volume_at(SALE_VOLUME_START, level + 1) - volume_at(SALE_VOLUME_START, level)) \
-                * FISH_PRICE[k] * CUSTOMERS_PER_MINUTE[k]
-            cost = (cost_at(start * STALL_COST_SHARE, level) + cost_at(start * SHIP_COST_SHARE, level)
-                    + cost_at(start * COURIER_COST_SHARE, level))
-            if gain <= 0 or cost / gain > PAYBACK_MAX_MINUTES:
-                errors.append(f"StallUpgrade line {k + 1} level {level}: pays back in "
-                              f"{cost / gain if gain else math.inf:.1f} min")
-                break
-    events, worst = simulate(report)
+    events, worst, runs, longest_wait, _ = simulate(report)
     first = next((at for at, what in events if what == "line 1 bought"), None)
     if first is None or first > 60:
         errors.append("the first stall cannot be bought within the first minute")
+    builds = [at / 60 for at, what in events if what.endswith("bought") and at <= runs[0].end][:EARLY_LINES]
+    for k, (before, after) in enumerate(zip(builds, builds[1:]), start=2):
+        if not LINE_GAP_MINUTES[0] <= after - before <= LINE_GAP_MINUTES[1]:
+            errors.append(f"line {k} comes {after - before:.1f} min after line {k - 1}, not within "
+                          f"{LINE_GAP_MINUTES[0]}-{LINE_GAP_MINUTES[1]}")
     if worst[0] > PAYBACK_MAX_MINUTES:
         errors.append(f"a bought upgrade pays back in {worst[0]:.1f} min: {worst[1]}")
+    if longest_wait[0] > MAX_WAIT_MINUTES:
+        errors.append(f"{longest_wait[0]:.1f} min without an affordable purchase ({longest_wait[1]})")
+    if not FIRST_PRESTIGE_MINUTES[0] <= runs[0].end / 60 <= FIRST_PRESTIGE_MINUTES[1] or len(runs) < 2:
+        errors.append(f"the first prestige comes after {runs[0].end / 60:.1f} min of play, not within "
+                      f"{FIRST_PRESTIGE_MINUTES[0]}-{FIRST_PRESTIGE_MINUTES[1]}")
+    finished = [run for run in runs if run.tier < len(PRESTIGE_GOLD_RATE)]
+    for before, after in zip(finished, finished[1:]):
+        if after.end - after.start <= before.end - before.start:
+            errors.append(f"tier {after.tier} takes {(after.end - after.start) / 60:.1f} min, no longer than tier "
+                          f"{before.tier}")
+    for run in finished:
+        trend = run.payback_trend()
+        if trend is None or trend[1] < PAYBACK_SLOWDOWN * trend[0]:
+            errors.append(f"tier {run.tier}: growth does not slow within the run (payback {trend})")
+        if run.prestige_minutes is None or run.prestige_minutes < MIN_PRESTIGE_SAVING_MINUTES:
+            errors.append(f"tier {run.tier + 1} costs only {run.prestige_minutes} min of income when saving begins")
+    events, _, runs, _, now = simulate(report, breaks=True)
+    fifth = next((at for at, what in events if what.startswith(f"prestige {len(PRESTIGE_GOLD_RATE)} ")), None)
+    days = now / 86400
+    if report:
+        print(f"  tier {len(PRESTIGE_GOLD_RATE)} " + ("reached" if fifth else "not reached") + f" by day {days:.1f}")
+    if fifth is None and days < SIMULATED_DAYS or fifth is not None and days < FIFTH_TIER_DAYS:
+        errors.append(f"with breaks the last tier comes on day {days:.1f}, before day {FIFTH_TIER_DAYS}")
     if errors:
         raise DataError("\n".join(errors))
 
