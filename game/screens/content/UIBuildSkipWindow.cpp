@@ -32,6 +32,7 @@
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/manager/WindowHelper.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
+#include "game/screens/shop/UIShopWindowCreateData.h"
 
 void UIBuildSkipWindow::setBuildSkipLayout(engine::Image* imgIcon, engine::Image* imgFishIcon,
                                            engine::GameObject* objFishPanel, engine::Text* textName,
@@ -149,6 +150,9 @@ void UIBuildSkipWindow::onSkip() {
                    StringHelper::get(eString::MsgGoToShop);
     engine::Ref<UIBuildSkipWindow> self(this);
     message.confirmCallback = [self] {
+      UIShopWindowCreateData shop;
+      shop.tab = UIShopWindow::eTab::Gem;
+      WindowHelper::openShopWindow(shop);
       if (self) self->closeImmediately();
     };
     WindowHelper::openMsgWindow(message);

@@ -29,7 +29,8 @@ class UIBuildSkipWindow : public UIGameWindow {
   // price routine. Any kind but FishingSpot, Stall and Deco leaves the texts unset.
   void initialize(Tamlib::UIWindowCreateData& createData) override;
 
-  // Gem button. Short of gems: the shop question. Otherwise a question with the price of
+  // Gem button. Short of gems: the shop question, whose confirm opens the shop's Gem page and
+  // closes this window at once. Otherwise a question with the price of
   // the tap; its confirm charges that price and completes the build only while the build
   // still runs (a build that ended meanwhile costs nothing), then closes this window at once.
   void onSkip();

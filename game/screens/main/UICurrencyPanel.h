@@ -18,6 +18,9 @@ class UICurrencyPanel : public Tamlib::UIPanel {
   void onDestroy() override;
   void refresh() override { m_counters.refresh(); }
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }
+  // The handler of the counters' buttons: the shop on the page of that UIShopWindow::eTab
+  // value, with the sub-button sound.
+  void onOpenShopWindow(int type);
 
  protected:
   void Dispose(bool disposing) override;

@@ -32,6 +32,7 @@
 #include "game/screens/manager/WindowHelper.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
+#include "game/screens/shop/UIShopWindowCreateData.h"
 
 namespace {
 
@@ -205,6 +206,33 @@ void UIMainWindow::onCollectHeart() {
     WindowHelper::openToastWindow(toast);
   }
   engine::AudioMiddleware::playSound(eSound::Se_BtnHeart);
+}
+
+void UIMainWindow::onOpenManagerCatalogWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openManagerCatalogWindow(data);
+}
+
+void UIMainWindow::onOpenShopWindow(int type) {
+  UIShopWindowCreateData data;
+  data.tab = static_cast<UIShopWindow::eTab>(type);
+  WindowHelper::openShopWindow(data);
+}
+
+void UIMainWindow::onOpenNoAdsWindow() {
+  UIGameWindowCreateData data;
+  engine::Ref<UIMainWindow> self(this);
+  data.closeLastCallback = [self] {
+    if (self) self->refreshNoAds();
+  };
+  WindowHelper::openNoAdsWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
+void UIMainWindow::onOpenEventPackageWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openEventPackageWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 
 void UIMainWindow::onRefreshProfitPerMinuteEvent(Tamlib::Events::BaseEventArgs* args) {

@@ -31,7 +31,9 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// and "MainQuickUpgradeButton".
+// "MainQuickUpgradeButton" and "MainManagerCatalogButton".
+// "MainQuickUpgradeButton", "MainShopButton" (the shop's ManagerBox page), "MainNoAdsButton" and
+// "MainEventPackageButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -71,6 +73,12 @@ class UIMainWindow : public UIGameWindow {
   void onMoveDock();
   void onOpenLookAroundWindow();
   void onCollectHeart();
+  void onOpenManagerCatalogWindow();
+  // The shop on the page of that UIShopWindow::eTab value.
+  void onOpenShopWindow(int type);
+  // The no-ads window; its closing redraws the no-ads button.
+  void onOpenNoAdsWindow();
+  void onOpenEventPackageWindow();
 
   // Listeners.
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }

@@ -8,6 +8,7 @@
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
+#include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/widgets/UIBoosterButton.h"
 #include "game/screens/widgets/UINotifyMark.h"
 #include "game/screens/widgets/UIQuickUpgradeButton.h"
@@ -31,6 +32,12 @@ void notifyMark(GameObject& button, engine::Vector2 buttonSize, eUINotifyMarkEve
 // A button whose window comes with its own screen: its look only, so far.
 GameObject& placeholderButton(GameObject& parent, std::string name, engine::Vector2 size, engine::Vector2 position) {
   return *WindowLayout::panel(parent, std::move(name), size, position, WindowLayout::ButtonColor)->gameObject();
+}
+
+// Turns a button that placeholderButton made into a real one, bound to the handler.
+void bindButton(GameObject& bar, std::string_view name, engine::Delegate<void()> onClick) {
+  engine::Transform* button = bar.transform()->find(name);
+  if (button) button->gameObject()->addComponent<engine::Button>()->onClick() += std::move(onClick);
 }
 
 UILinearQuestPanel* questPanel(GameObject& content) {
@@ -134,9 +141,12 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   layout.heartEffect->setKind("Shine");
 
   // The left column.
-  layout.noAdsButton = &placeholderButton(content, "MainNoAdsButton", {140.0f, 140.0f}, {-450.0f, 320.0f});
-  layout.eventPackageButton =
-      &placeholderButton(content, "MainEventPackageButton", {140.0f, 140.0f}, {-450.0f, 160.0f});
+  layout.noAdsButton = WindowLayout::button(content, "MainNoAdsButton", {140.0f, 140.0f}, {-450.0f, 320.0f},
+                                            {window, &UIMainWindow::onOpenNoAdsWindow})
+                           ->gameObject();
+  layout.eventPackageButton = WindowLayout::button(content, "MainEventPackageButton", {140.0f, 140.0f},
+                                                   {-450.0f, 160.0f}, {window, &UIMainWindow::onOpenEventPackageWindow})
+                                  ->gameObject();
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
   booster.addComponent<UIBoosterButton>()->setAnimator(booster.addComponent<engine::Animator>());
@@ -161,6 +171,11 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     GameObject& button = placeholderButton(bottom, entry.name, {160.0f, 160.0f}, {x, 0.0f});
     if (entry.mark != eUINotifyMarkEvent::None) notifyMark(button, {160.0f, 160.0f}, entry.mark);
     x += 216.0f;
+  }
+  bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
+  if (engine::Transform* shop = bottom.transform()->find("MainShopButton")) {
+    shop->gameObject()->addComponent<engine::Button>()->onClick() +=
+        [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); };
   }
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);

@@ -1,6 +1,9 @@
 #include "game/screens/manager/GameFieldScreens.h"
 
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
+#include "game/screens/content/UIDockWindowCreateData.h"
+#include "game/screens/content/UIFishingSpotWindowCreateData.h"
+#include "game/screens/content/UIStallWindowCreateData.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
@@ -34,6 +37,28 @@ void GameFieldScreens::openBuildSkipWindow(eFieldContent type, int typeId) {
   data.type = type;
   data.typeId = typeId;
   WindowHelper::openBuildSkipWindow(data);
+}
+
+void GameFieldScreens::openDockWindow(int dockId) {
+  if (!manager()) return;
+  UIDockWindowCreateData data;
+  data.dockId = dockId;
+  WindowHelper::openDockWindow(data);
+}
+
+void GameFieldScreens::openStallWindow(int stallId, int deliveryId) {
+  if (!manager()) return;
+  UIStallWindowCreateData data;
+  data.stallId = stallId;
+  data.deliveryId = deliveryId;
+  WindowHelper::openStallWindow(data);
+}
+
+void GameFieldScreens::openFishingSpotWindow(int fishingSpotId) {
+  if (!manager()) return;
+  UIFishingSpotWindowCreateData data;
+  data.fishingSpotId = fishingSpotId;
+  WindowHelper::openFishingSpotWindow(data);
 }
 
 bool GameFieldScreens::existWindow(std::string_view windowName) const {

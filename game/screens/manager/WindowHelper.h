@@ -1,8 +1,17 @@
 #pragma once
 
+class UIBoxConfirmWindowCreateData;
 class UIBuildSkipWindowCreateData;
+class UIDockWindowCreateData;
+class UIFishingSpotWindowCreateData;
 class UIGameWindowCreateData;
+class UIManagerSelectWindowCreateData;
+class UIManagerBoxWindowCreateData;
+class UIManagerGachaWindowCreateData;
 class UIMsgWindowCreateData;
+class UINewManagerWindowCreateData;
+class UIPackagePurchaseWindowCreateData;
+class UIShopWindowCreateData;
 class UIToastWindowCreateData;
 
 // One opener per window: each applies its window's settings to the create data, then asks
@@ -21,4 +30,19 @@ class WindowHelper {
 
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
+  static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openFishingSpotWindow(UIFishingSpotWindowCreateData& createData);
+  // Takes a UIStallWindowCreateData; the window reads any other create data as stall 0.
+  static void openStallWindow(UIGameWindowCreateData& createData);
+  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
+  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
+  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
+  static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
+  static void openShopWindow(UIShopWindowCreateData& createData);
+  static void openEventPackageWindow(UIGameWindowCreateData& createData);
+  static void openNoAdsWindow(UIGameWindowCreateData& createData);
+  static void openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData);
+  // The box opening and the new-manager window: whichever game window their resources hold.
+  static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
+  static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
 };

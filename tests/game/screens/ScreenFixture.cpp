@@ -27,7 +27,12 @@
 #include "game/data/tables/DockTable.h"
 #include "game/data/tables/FieldTable.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/GoodsTable.h"
 #include "game/data/tables/LinearQuestTable.h"
+#include "game/data/tables/ManagerAbilityTable.h"
+#include "game/data/tables/RewardPackageTable.h"
+#include "game/data/tables/RewardTable.h"
+#include "game/data/tables/ShopTable.h"
 #include "game/field/camera/CameraStateMachineForceMove.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldTemplates.h"
@@ -132,12 +137,91 @@ void registerScreenTables() {
   ])");
   for (const auto& row : offLine) quests.push_back(row);
   writeJson(tables / "LinearQuestTable.json", quests);
+  // Manager 1004's levels go on from level 2 to level 31, a card and a heart a level.
+  engine::json::Value abilities = readJson(tables / "ManagerAbilityTable.json");
+  for (auto& row : abilities) {
+    if (row["id"] != 42) continue;
+    row["nextId"] = 4203;
+    row["needCardCount"] = 1;
+    row["needHeartCount"] = "1";
+  }
+  for (int level = 3; level <= 31; ++level) {
+    engine::json::Value row = engine::json::parse(R"({"abilityTypes": ["ShipAmountUp", "ShipSpeedUp"],
+      "descStringIds": [1101, 1102]})");
+    row["id"] = 4200 + level;
+    row["nextId"] = level == 31 ? 0 : 4201 + level;
+    row["level"] = level;
+    row["abilityValues"] = engine::json::parse("[0.1, 0.1]");
+    row["abilityValues"][0] = 0.05 * level;
+    row["needCardCount"] = level == 31 ? 0 : 1;
+    row["needHeartCount"] = level == 31 ? "0" : "1";
+    abilities.push_back(row);
+  }
+  writeJson(tables / "ManagerAbilityTable.json", abilities);
   engine::json::Value config = readJson(tables / "ConfigTable.json");
   for (auto& row : config) {
     if (row["id"] == 208) row["value"] = "3600";  // MaxOfflineRewardTime, as the records' fixture has it
     if (row["id"] == 213) row["value"] = "180";   // AdRewardGoldLimitTime
   }
   writeJson(tables / "ConfigTable.json", config);
+
+  // The shop's entries at the ids its window lays out, with goods, rewards and packages of
+  // their own beside the fixture's rows.
+  writeJson(tables / "ShopTable.json", engine::json::parse(R"([
+    {"id": 1, "nameId": 8001, "onceGoodsId": 21, "manyGoodsId": 0, "iconName": "Shop_01"},
+    {"id": 2, "nameId": 8001, "onceGoodsId": 22, "manyGoodsId": 23, "iconName": "Shop_01"},
+    {"id": 3, "nameId": 8001, "onceGoodsId": 24, "manyGoodsId": 25, "iconName": "Shop_01"},
+    {"id": 11, "nameId": 8002, "onceGoodsId": 31, "manyGoodsId": 0, "iconName": "Shop_02"},
+    {"id": 12, "nameId": 8002, "onceGoodsId": 32, "manyGoodsId": 0, "iconName": "Shop_02"},
+    {"id": 13, "nameId": 8002, "onceGoodsId": 33, "manyGoodsId": 0, "iconName": "Shop_02"},
+    {"id": 14, "nameId": 8002, "onceGoodsId": 34, "manyGoodsId": 0, "iconName": "Shop_02"},
+    {"id": 15, "nameId": 8002, "onceGoodsId": 35, "manyGoodsId": 0, "iconName": "Shop_02"},
+    {"id": 16, "nameId": 8002, "onceGoodsId": 0, "manyGoodsId": 0, "iconName": "Shop_02"},
+    {"id": 21, "nameId": 8003, "onceGoodsId": 12, "manyGoodsId": 0, "iconName": "Shop_03"},
+    {"id": 22, "nameId": 8003, "onceGoodsId": 13, "manyGoodsId": 0, "iconName": "Shop_03"},
+    {"id": 23, "nameId": 8003, "onceGoodsId": 14, "manyGoodsId": 0, "iconName": "Shop_03"},
+    {"id": 24, "nameId": 8003, "onceGoodsId": 15, "manyGoodsId": 0, "iconName": "Shop_03"}
+  ])"));
+  auto append = [&tables](const char* file, const char* rows) {
+    engine::json::Value table = readJson(tables / file);
+    for (const auto& row : engine::json::parse(rows)) table.push_back(row);
+    writeJson(tables / file, table);
+  };
+  append("GoodsTable.json", R"([
+    {"id": 12, "payType": 3, "nameId": 8003, "price": 0, "rewardId": 0, "rewardPackageId": 11, "adsSystemId": 0, "iconName": "Goods_12", "limit": 1},
+    {"id": 13, "payType": 3, "nameId": 8003, "price": 0, "rewardId": 0, "rewardPackageId": 12, "adsSystemId": 0, "iconName": "Goods_13", "limit": 3},
+    {"id": 14, "payType": 3, "nameId": 8003, "price": 0, "rewardId": 0, "rewardPackageId": 13, "adsSystemId": 0, "iconName": "Goods_14", "limit": 1},
+    {"id": 15, "payType": 3, "nameId": 8003, "price": 0, "rewardId": 0, "rewardPackageId": 14, "adsSystemId": 0, "iconName": "Goods_15", "limit": 3},
+    {"id": 21, "payType": "Ads", "nameId": 8001, "price": 0, "rewardId": 21, "rewardPackageId": 0, "adsSystemId": 2, "iconName": "Goods_21", "limit": 999999},
+    {"id": 22, "payType": "Heart", "nameId": 8001, "price": 1500, "rewardId": 21, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_22", "limit": 999999},
+    {"id": 23, "payType": "Heart", "nameId": 8001, "price": 13500, "rewardId": 23, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_23", "limit": 999999},
+    {"id": 24, "payType": "Gem", "nameId": 8001, "price": 1500, "rewardId": 21, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_24", "limit": 999999},
+    {"id": 25, "payType": "Gem", "nameId": 8001, "price": 100, "rewardId": 23, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_25", "limit": 999999},
+    {"id": 31, "payType": 3, "nameId": 8002, "price": 0, "rewardId": 31, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_31", "limit": 999999},
+    {"id": 32, "payType": "Ads", "nameId": 8002, "price": 0, "rewardId": 32, "rewardPackageId": 0, "adsSystemId": 12, "iconName": "Goods_32", "limit": 5},
+    {"id": 33, "payType": "Gem", "nameId": 8002, "price": 50, "rewardId": 33, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_33", "limit": 999999},
+    {"id": 34, "payType": "Heart", "nameId": 8002, "price": 1500, "rewardId": 34, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_34", "limit": 999999},
+    {"id": 35, "payType": "Gem", "nameId": 8002, "price": 1500, "rewardId": 37, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_35", "limit": 999999}
+  ])");
+  append("RewardTable.json", R"([
+    {"id": 21, "rewardType": "ManagerBox", "minCount": 1, "maxCount": 1, "managerboxId": 1, "managerLinkId": 0},
+    {"id": 23, "rewardType": "ManagerBox", "minCount": 10, "maxCount": 10, "managerboxId": 1, "managerLinkId": 0},
+    {"id": 31, "rewardType": "Gem", "minCount": 100, "maxCount": 100, "managerboxId": 0, "managerLinkId": 0},
+    {"id": 32, "rewardType": "Gem", "minCount": 10, "maxCount": 10, "managerboxId": 0, "managerLinkId": 0},
+    {"id": 33, "rewardType": "Heart", "minCount": 500, "maxCount": 500, "managerboxId": 0, "managerLinkId": 0},
+    {"id": 34, "rewardType": "Gold", "minCount": 1000, "maxCount": 1000, "managerboxId": 0, "managerLinkId": 0},
+    {"id": 35, "rewardType": "Gem", "minCount": 1500, "maxCount": 1500, "managerboxId": 0, "managerLinkId": 0},
+    {"id": 36, "rewardType": "Gem", "minCount": 50, "maxCount": 50, "managerboxId": 0, "managerLinkId": 0},
+    {"id": 37, "rewardType": "Heart", "minCount": 2500, "maxCount": 2500, "managerboxId": 0, "managerLinkId": 0},
+    {"id": 41, "rewardType": "ManagerBox", "minCount": 3, "maxCount": 3, "managerboxId": 1, "managerLinkId": 0},
+    {"id": 42, "rewardType": "Manager", "minCount": 1, "maxCount": 1, "managerboxId": 0, "managerLinkId": 1003}
+  ])");
+  append("RewardPackageTable.json", R"([
+    {"id": 11, "rewardIds": [6, 31, 36]},
+    {"id": 12, "rewardIds": [34, 41, 35, 5]},
+    {"id": 13, "rewardIds": [5, 42]},
+    {"id": 14, "rewardIds": [21, 5]}
+  ])");
 
   const std::filesystem::path previous = engine::Resources::assetsRoot();
   engine::Resources::setAssetsRoot(assets.path());
@@ -147,6 +231,11 @@ void registerScreenTables() {
   loadTable<DecoLevelsTable>(eTable::DecoLevels);
   loadTable<ConfigTable>(eTable::Config);
   loadTable<LinearQuestTable>(eTable::LinearQuest);
+  loadTable<ManagerAbilityTable>(eTable::ManagerAbility);
+  loadTable<ShopTable>(eTable::Shop);
+  loadTable<GoodsTable>(eTable::Goods);
+  loadTable<RewardTable>(eTable::Reward);
+  loadTable<RewardPackageTable>(eTable::RewardPackage);
   engine::Resources::setAssetsRoot(previous);
 }
 

@@ -24,7 +24,16 @@
 //   hearts and cost 200 and 400 to reach the next (row 3 is the last, its cost column 0);
 //   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
-//   delivery of stall 302) and buying decoration 401;
+//   delivery of stall 302) and buying decoration 401; manager 1004's levels go on past
+//   level 2 (ManagerAbility 42 -> 4203 -> ... -> 4231, level 31 the last), a card and a
+//   heart each; the Shop rows are those the shop window
+//   lays out (1-3 manager boxes: goods 21 by ad, 22/23 hearts 1,500/13,500, 24/25 gems
+//   1,500/100; 11-16 the Gem page: 11 granted outright (100 gems), 12 by ad 12 (10 gems), 13
+//   gems 50 (500 hearts), 14 hearts 1,500 (1,000 gold), 15 gems 1,500 (2,500 hearts), 16
+//   without goods; 21-24 packages: goods 12 no-ads [no-ads, 100 gems, 50 gems] limit 1, 13
+//   [1,000 gold, box x3, 1,500 gems, manager 1005] limit 3, 14 [manager 1005, manager 1003]
+//   limit 1, 15 [box x1, manager 1005] limit 3), with their goods, rewards and packages added
+//   beside the fixture's;
 // - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
 //   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas

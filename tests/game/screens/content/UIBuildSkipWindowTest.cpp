@@ -16,10 +16,13 @@
 #include "game/data/ads/GameAdsManager.h"
 #include "engine/ui/Text.h"
 #include "game/data/records/DBHelper.h"
+#include "game/data/records/player/TutorialDB.h"
 #include "game/data/records/player/UserDB.h"
 #include "game/data/timers/Schedule.h"
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/manager/WindowHelper.h"
+#include "game/screens/shop/UIShopWindow.h"
+#include "game/screens/widgets/UIShopTab.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace screens_test {
@@ -193,8 +196,9 @@ TEST_F(UIBuildSkipWindowTest, ABuildThatEndsWhileTheQuestionIsOpenTakesNoGems) {
   EXPECT_EQ(skipWindow(), nullptr);
 }
 
-TEST_F(UIBuildSkipWindowTest, TooFewGemsAsksToGoShoppingAndTheConfirmClosesTheWindow) {
+TEST_F(UIBuildSkipWindowTest, TooFewGemsAsksToGoShoppingAndTheConfirmOpensTheShopsGemPage) {
   user().setGem(1);
+  DBHelper::get<TutorialDB>()->complete(9, UIShopWindow::OpenFreeManagerBoxTutorial);
   FishingSpotData& record = buildingSpot(102, 2700.5f);
   ASSERT_NE(openSkip(eFieldContent::FishingSpot, 102), nullptr);
   ASSERT_TRUE(tapButton("BuildSkipGemButton"));
@@ -205,6 +209,9 @@ TEST_F(UIBuildSkipWindowTest, TooFewGemsAsksToGoShoppingAndTheConfirmClosesTheWi
   EXPECT_EQ(skipWindow(), nullptr);
   EXPECT_EQ(user().gem(), 1);
   EXPECT_FALSE(record.isScheduleDone());
+  auto* shop = manager->getWindow<UIShopWindow>("UIShopWindow");
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->tab()->selectTabItemId(), static_cast<int>(UIShopWindow::eTab::Gem));
 }
 
 TEST_F(UIBuildSkipWindowTest, TheAdSkipAsksTheSpotPlacementForEveryKindAndKeepsTheWindowOpen) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/screens/widgets/UIGameLayoutGroup.h"
+
+// The list of one goods item's rewards, one item per reward of its reward package, in order:
+// a manager reward in the Manager template (with the grade), a manager box in the ManagerBox
+// template, any other in the Common one.
+class UIPackageItemLayoutGroup : public UIGameLayoutGroup {
+ public:
+  enum class ePrefabIndex { Common = 0, Manager = 1, ManagerBox = 2 };
+
+  // The item templates, by ePrefabIndex.
+  static constexpr std::string_view CommonItemPath = "UI/List/UIPackageItemLayoutGroupItem";
+  static constexpr std::string_view ManagerItemPath = "UI/List/UIPackageItemLayoutGroupItem_Manager";
+  static constexpr std::string_view ManagerBoxItemPath = "UI/List/UIPackageItemLayoutGroupItem_ManagerBox";
+  // Registers the three item templates.
+  static void registerItemTemplates();
+  // Gives the list the three templates, in ePrefabIndex order.
+  void setPackageItemPrefabs();
+
+  // Adds the rewards of the goods' package and reloads; goods without a package add none.
+  void add(int goodsId);
+};
