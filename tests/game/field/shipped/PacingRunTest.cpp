@@ -18,20 +18,26 @@
 #include <string>
 #include <vector>
 
+#include "game/data/records/DBHelper.h"
 #include "game/data/records/RecordTables.h"
 #include "game/data/records/field/CorePlayDB.h"
 #include "game/data/records/field/DeliveryDB.h"
 #include "game/data/records/field/FishingSpotDB.h"
 #include "game/data/records/field/StallDB.h"
+#include "game/data/records/player/ManagerDB.h"
 #include "game/data/records/player/OfflineRewardDB.h"
 #include "game/data/records/player/PrestigeDB.h"
+#include "game/data/events/FieldEventArgs.h"
+#include "game/data/rules/GachaHelper.h"
 #include "game/data/rules/UpgradeHelper.h"
 #include "game/data/tables/DockTable.h"
 #include "game/data/tables/FishingSpotTable.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/ManagerTable.h"
 #include "game/data/tables/PrestigeTable.h"
 #include "game/data/tables/StallTable.h"
 #include "game/field/root/CoreGame.h"
+#include "game/field/root/FieldEvents.h"
 #include "tests/game/field/FieldFixture.h"
 
 namespace {
@@ -43,6 +49,7 @@ const bool kShippedData = (FieldTest::useShippedData(), true);
 constexpr int kFramesPerSecond = 32;
 constexpr double kSaveForBuildMinutes = 3.0;      // the player saves for a new line this close,
 constexpr double kSaveForPrestigeMinutes = 15.0;  // and for the next prestige this close
+constexpr int kFreeBoxId = 1;
 
 // One minute of play as the table shows it.
 struct Minute {
@@ -91,6 +98,14 @@ class PacingRun : public FieldTest {
     }
   }
 
+  // The shop's free manager box (its ad's cool-down is shorter than a break): one card drawn
+  // and kept, then every empty slot of an activated content gets a free manager of its kind.
+  void openFreeBox() {
+    for (int id : GachaHelper::applyGachaManagerBox(kFreeBoxId, 1)) db<ManagerDB>().addManager(id, 1);
+  }
+
+  bool useManagers = false;
+
   // The harbour closed for `hours`: its clock runs on, no frame does; on return the offline
   // reward is taken as the offline-reward window would pay it.
   BigInteger takeBreak(double hours) {
@@ -136,6 +151,8 @@ class PacingRun : public FieldTest {
   std::vector<Minute> table;
   std::vector<int> prestigeMinutes;  // of active play, per prestige bought
 
+  void sessionsAndBreaks();
+
  private:
   void advance(double seconds) {
     advanceClock(seconds);
@@ -146,6 +163,7 @@ class PacingRun : public FieldTest {
     for (int f = 0; f < kFramesPerSecond; ++f) step(1.0f / kFramesPerSecond);
     advance(1.0);
     activateFinishedBuilds();
+    if (useManagers) equipManagers();
     noteAffordable();
     if (buyNextLine() || buyPrestige() || m_saving) return;
     while (std::optional<QuickUpgradeData> pick = UpgradeHelper::getQuickUpgradableData()) {
@@ -154,6 +172,37 @@ class PacingRun : public FieldTest {
       UpgradeHelper::upgrade(pick->upgradeType, pick->contentType, pick->contentRow->id());
       if (gold() == before) break;  // a step that does not exist is offered only when nothing else is
       m_spentThisMinute += before - gold();
+    }
+  }
+
+  // What the manager select window does for each empty slot of an activated content.
+  void equipManagers() {
+    for (const auto& [id, stall] : db<StallDB>().datas()) {
+      if (stall && stall->activated) equipSlot({eFieldContent::Stall, fieldId(), id}, eManager::Stall);
+    }
+    for (const auto& [id, delivery] : db<DeliveryDB>().datas()) {
+      if (delivery && delivery->activated) equipSlot({eFieldContent::Delivery, fieldId(), id}, eManager::Delivery);
+    }
+    for (const auto& [id, spot] : db<FishingSpotDB>().datas()) {
+      if (spot && spot->activated) equipSlot({eFieldContent::FishingSpot, fieldId(), id}, eManager::FishingSpot);
+    }
+  }
+
+  int fieldId() { return db<CorePlayDB>().playFieldId; }
+
+  void equipSlot(const SlotLocationData& location, eManager kind) {
+    ManagerSlotData* slot = DBHelper::getManagerSlot(location);
+    if (!slot || slot->isEquipped()) return;
+    for (const auto& [id, manager] : db<ManagerDB>().managers()) {
+      const ManagerRow* row = GameTableManager::instance()->getRow<ManagerRow>(eTable::Manager, id);
+      if (!manager || !row || row->managerType() != kind || manager->slotLocation.contentId != 0) continue;
+      slot->equip(location.fieldId, id);
+      manager->slotLocation = location;
+      FieldEvents::raise<RefreshContentStatusEventArgs>(eFieldEvent::RefreshContentStatus, location.contentType,
+                                                        location.contentId);
+      FieldEvents::raise<SetActiveManagerModelEventArgs>(eFieldEvent::SetActiveManagerModel, location.contentType,
+                                                         location.contentId, id, true);
+      return;
     }
   }
 
@@ -315,10 +364,11 @@ TEST_F(PacingRun, DISABLED_ActivePlayUpToTheLastPrestige) {
 
 // The whole game: sessions of half an hour with breaks of 8 hours between them, until the last
 // prestige or 60 sessions (about three weeks). Prints the table and the prestige times.
-TEST_F(PacingRun, DISABLED_SessionsAndBreaksUpToTheLastPrestige) {
+void PacingRun::sessionsAndBreaks() {
   constexpr int kSessionMinutes = 30;
   constexpr double kBreakHours = 8.0;
   for (int session = 0; session < 60 && tier() < 5; ++session) {
+    if (useManagers) openFreeBox();
     playMinutes(kSessionMinutes);
     const BigInteger income = table.back().earned;
     const BigInteger reward = takeBreak(kBreakHours);
@@ -331,9 +381,24 @@ TEST_F(PacingRun, DISABLED_SessionsAndBreaksUpToTheLastPrestige) {
   for (std::size_t i = 0; i < prestigeMinutes.size(); ++i) {
     std::printf("prestige %zu at minute %d of play\n", i + 2, prestigeMinutes[i]);
   }
+}
+
+TEST_F(PacingRun, DISABLED_SessionsAndBreaksUpToTheLastPrestige) {
+  sessionsAndBreaks();
   ASSERT_EQ(tier(), 5);
   const auto fifth = std::find_if(table.begin(), table.end(), [](const Minute& row) { return row.tier == 5; });
   EXPECT_GE(fifth->day, 2.0) << "the last tier comes after days of play and breaks, not hours";
+}
+
+// The same with a free manager box opened at the start of every session and its managers
+// equipped, to compare with the run above.
+TEST_F(PacingRun, DISABLED_SessionsAndBreaksWithManagers) {
+  useManagers = true;
+  sessionsAndBreaks();
+  ASSERT_EQ(tier(), 5);
+  int equipped = 0;
+  for (const auto& [id, manager] : db<ManagerDB>().managers()) equipped += manager && manager->slotLocation.contentId ? 1 : 0;
+  std::printf("managers %zu, equipped %d\n", db<ManagerDB>().managers().size(), equipped);
 }
 
 }  // namespace
