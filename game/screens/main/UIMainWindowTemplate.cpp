@@ -149,6 +149,7 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
                                                    {-450.0f, 160.0f}, {window, &UIMainWindow::onOpenEventPackageWindow})
                                   ->gameObject();
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
+  bindButton(content, "MainAttendanceButton", {window, &UIMainWindow::onOpenAttendanceWindow});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
   auto* boosterButton = booster.addComponent<UIBoosterButton>();
   boosterButton->setAnimator(booster.addComponent<engine::Animator>());

@@ -37,7 +37,9 @@
 //   without goods; 21-24 packages: goods 12 no-ads [no-ads, 100 gems, 50 gems] limit 1, 13
 //   [1,000 gold, box x3, 1,500 gems, manager 1005] limit 3, 14 [manager 1005, manager 1003]
 //   limit 1, 15 [box x1, manager 1005] limit 3), with their goods, rewards and packages added
-//   beside the fixture's;
+//   beside the fixture's; attendance level 2 (rows 8 to 14) gives gold, hearts, gems, ten
+//   manager boxes, manager 1005, gold and, on day 7, gems, then leads to level 3, which has
+//   only its day 1 (row 15);
 // - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
 //   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas
