@@ -99,6 +99,16 @@ TEST_F(PlaythroughTest, AFirstStartPlayedOnTheScreenThenAReturnTwoHoursLaterAndA
   app.start();
   ASSERT_TRUE(player.run(10.0, ScriptPlayer::FrameSeconds));
   EXPECT_FALSE(enteredScene("Cartoon"));
+  // The daily gift, never taken yet, comes first; the offline reward follows its toast.
+  const HarbourScript gift = HarbourScript::parse(R"(tap AttendanceGetButton
+wait 3
+tap AttendanceCloseButton
+wait 5
+)");
+  ASSERT_EQ(gift.error, "");
+  for (const HarbourScript::Command& command : gift.commands) {
+    ASSERT_EQ(player.play(command), "") << "line " << command.line;
+  }
   const OfflineRewardDB* offline = DBHelper::get<OfflineRewardDB>();
   ASSERT_NE(offline, nullptr);
   ASSERT_TRUE(offline->canReward());
