@@ -8,8 +8,12 @@ The balance parameters below are the whole economy: change a curve here, run
 
 and commit the regenerated JSON. Before anything is written the script checks the data: the
 cross-references between tables, the level chains, the curve segments, the texts and their
-format arguments, and a simulated play-through (first stall within the first minute, every
-bought upgrade paying for itself within a few minutes). A failed check writes nothing.
+format arguments, and a quick simulated play-through (first stall within the first minute, no
+bought upgrade paying back slower than PAYBACK_MAX_MINUTES, no long wait for a purchase) whose
+report of lines, tiers, payback trend and days with breaks guides the parameters. A failed
+check writes nothing. The balance is judged by the pacing run on the real harbour
+(tests/game/field/shipped/PacingRunTest.cpp): its first half hour runs with every test run,
+the whole game on request.
 
 The AES pair of the save files is made once and kept: an existing assets/Settings/AESSettings.json
 keeps its key and IV; only a missing one gets a new random pair. The design tables ship as
@@ -41,22 +45,25 @@ FIRST_SPOT_COST = 150                   # the first spot and stall are paid from
 FIRST_STALL_COST = 300
 # Line k opens once the lines before it stand at about UNLOCK_LEVEL[k]: its spot and stall
 # together cost BUILD_MINUTES of their income there (spot 40 %, stall 60 %).
-UNLOCK_LEVEL = [0, 40, 150, 300, 500, 750]
+UNLOCK_LEVEL = [0, 55, 90, 115, 140, 165]
 BUILD_MINUTES = 4
-BUILD_TIME = [10, 45, 300, 900, 2400, 5400]  # seconds to build spot k; stalls take 1.5 x
+BUILD_TIME = [10, 45, 120, 900, 2400, 5400]  # seconds to build spot k; stalls take 1.5 x
 
 # Counter curves (stall sale amount, ship catch, courier load): value per level grows by
 # VOLUME_RISE within a segment of SEGMENT_LEVELS levels and jumps by MILESTONE_JUMP at every
 # segment start; cost grows continuously, a little faster, so that the payback time (cost
 # divided by the income an upgrade adds) starts at PAYBACK_START_MINUTES and drifts up to
-# PAYBACK_END_MINUTES at COUNTER_LEVEL_CAP. Past the cap the curves stay flat.
+# PAYBACK_END_MINUTES at COUNTER_LEVEL_CAP. The last segment ends at the cap, where the counter
+# stops (the game reads a curve whose segments all end as the counter's maximum level): an
+# open-ended tail would have to stay flat to keep its single-precision factor finite, and a
+# flat step costs gold and adds nothing.
 SEGMENT_LEVELS = 50
 COUNTER_LEVEL_CAP = 3000
 VOLUME_RISE = 0.04
 MILESTONE_JUMP = 2.0
-PAYBACK_START_MINUTES = 1.5
-PAYBACK_END_MINUTES = 7.0
-PAYBACK_MAX_MINUTES = 15.0              # the check: no counter step pays back slower
+PAYBACK_START_MINUTES = 1.0
+PAYBACK_END_MINUTES = 500.0
+PAYBACK_MAX_MINUTES = 60.0              # the check: no bought upgrade pays back slower
 SALE_VOLUME_START = 100                 # fish per sale at level 1
 STALL_COST_SHARE = 0.5                  # of one level of the whole line (stall, ship, courier)
 SHIP_COST_SHARE = 0.3
@@ -86,7 +93,7 @@ LIMIT_PROCESS_TIME = 0.5
 # Prestige tiers: `goldRateValue` (a sale earns price x (1 + it)) and the stall level of every
 # line at which the next tier should be affordable after PRESTIGE_MINUTES of play there.
 PRESTIGE_GOLD_RATE = [0, 1, 2, 3, 5]
-PRESTIGE_TARGET_LEVEL = [600, 1200, 1800, 2400]
+PRESTIGE_TARGET_LEVEL = [90, 240, 350, 475]
 PRESTIGE_MINUTES = 30
 
 DECO_COUNT = 12
@@ -101,9 +108,16 @@ MANAGER_LEVEL_RISE = 0.25               # each level adds this share of the leve
 MANAGER_CARDS = [2, 4, 8, 16]           # cards used up per level-up
 MANAGER_HEARTS = [20, 100, 400, 1500]   # hearts per level-up, times the grade
 
-SIMULATED_HOURS = 12
+SIMULATED_HOURS = 24                    # active play
+SIMULATED_DAYS = 20                     # mixed play: SESSION_MINUTES of play, then a break
+SESSION_MINUTES = 30
+BREAK_HOURS = 8
 SAVE_FOR_BUILD_MINUTES = 3              # the simulated player saves for a build this close,
 SAVE_FOR_PRESTIGE_MINUTES = 15          # and for the next prestige this close
+OFFLINE_CARS_PER_MINUTE = 8             # the main traffic's cars per minute (normal traffic)
+MAX_OFFLINE_SECONDS = 28800             # Config MaxOfflineRewardTime
+
+MAX_WAIT_MINUTES = 5                    # the check: never longer without an affordable purchase
 
 # ---------------------------------------------------------------------------------------------
 # Fixed ids and names the code uses
@@ -240,12 +254,16 @@ def segment_start(s):
 
 @functools.lru_cache(maxsize=None)
 def volume_at(start, level):
-    """The counter value at `level` as the game computes it from the segments."""
-    s = min((level - 1) // SEGMENT_LEVELS, SEGMENTS)
+    """The counter value at `level` (1 to COUNTER_LEVEL_CAP) as the game computes it from the segments."""
+    s = segment_of(level)
     base = int(start * MILESTONE_JUMP ** s * (1 + VOLUME_RISE) ** (segment_start(s) - 1))
-    if s == SEGMENTS:
-        return base
     return curve_value(base, f32(VOLUME_RISE), level - segment_start(s))
+
+
+def segment_of(level):
+    if not 1 <= level <= COUNTER_LEVEL_CAP:
+        raise DataError(f"level {level} is outside the counter's levels 1-{COUNTER_LEVEL_CAP}")
+    return (level - 1) // SEGMENT_LEVELS
 
 
 def curve_value(volume, rise, steps):
@@ -255,18 +273,15 @@ def curve_value(volume, rise, steps):
 
 @functools.lru_cache(maxsize=None)
 def cost_at(start, level):
-    s = min((level - 1) // SEGMENT_LEVELS, SEGMENTS)
+    s = segment_of(level)
     base = nice(start * (1 + COST_RISE) ** (segment_start(s) - 1))
-    if s == SEGMENTS:
-        return base
     return curve_value(base, f32(COST_RISE), level - segment_start(s))
 
 
 def curve_rows(content_key, content_id, volume_start, cost_start, next_id):
     rows = []
     for category in ("Cost", "Volume"):
-        for s in range(SEGMENTS + 1):
-            tail = s == SEGMENTS
+        for s in range(SEGMENTS):
             first = segment_start(s)
             if category == "Volume":
                 value = int(volume_start * MILESTONE_JUMP ** s * (1 + VOLUME_RISE) ** (first - 1))
@@ -276,7 +291,7 @@ def curve_rows(content_key, content_id, volume_start, cost_start, next_id):
                 rise = COST_RISE
             rows.append({
                 "id": next_id(), content_key: content_id, "category": category, "minLevel": first,
-                "maxLevel": 0 if tail else first + SEGMENT_LEVELS - 1, "riseRate": 0.0 if tail else round(rise, 6),
+                "maxLevel": first + SEGMENT_LEVELS - 1, "riseRate": round(rise, 6),
                 "upgradeVolume": big(value),
             })
     return rows
@@ -1169,12 +1184,19 @@ def parallel(table, row, columns, fail):
 
 
 def check_curves(table, key, rows, contents, fail):
-    """Every level from 1 up is covered, and each segment's factor stays finite to its end."""
+    """Every level from 1 up to the counter's last one is covered, each segment's factor stays
+    finite to its end, and every step adds value: the volume rises at every level (no flat
+    tail).
+
+    A curve either ends with an open-ended segment or stops: then the content's cost and
+    volume curves end at the same level, the counter's maximum, which the game reads from them.
+    """
     for content in contents:
+        ends = {}
         for category in ("Cost", "Volume"):
             segments = sorted((r for r in rows if r[key] == content and r["category"] == category),
                               key=lambda r: r["minLevel"])
-            expected = 1
+            expected, previous = 1, None
             for row in segments:
                 if row["minLevel"] != expected:
                     fail(table, row["id"], "minLevel", f"levels from {expected} are not covered")
@@ -1183,13 +1205,36 @@ def check_curves(table, key, rows, contents, fail):
                     if row["riseRate"] != 0 else 1.0
                 if not math.isfinite(factor) or factor * 1e6 > FLT_MAX:
                     fail(table, row["id"], "riseRate", "the factor overflows single precision before the segment ends")
+                elif end > row["minLevel"] and category == "Volume":
+                    check_rising(table, row, end if row["maxLevel"] > 0 else row["minLevel"] + 1, fail)
+                if category == "Volume" and previous is not None \
+                        and int(row["upgradeVolume"]) <= segment_value(previous, previous["maxLevel"]):
+                    fail(table, row["id"], "upgradeVolume", f"the volume does not rise into level {row['minLevel']}")
+                previous = row
                 if row["maxLevel"] == 0:
                     expected = None
                     break
                 expected = row["maxLevel"] + 1
-            if expected is not None:
-                fail(table, content, "maxLevel", f"{category} ends at level {expected - 1}; an open-ended segment "
-                                                 "must follow")
+            ends[category] = None if expected is None else expected - 1
+        if ends["Cost"] != ends["Volume"]:
+            fail(table, content, "maxLevel", f"the cost curve ends at {ends['Cost']} and the volume curve at "
+                                             f"{ends['Volume']}: the counter stops at one level for both")
+
+
+def segment_value(row, level):
+    return curve_value(int(row["upgradeVolume"]), f32(row["riseRate"]), level - row["minLevel"])
+
+
+def check_rising(table, row, last, fail):
+    """Each level of a segment up to `last` is worth more than the one before: a flat step
+    costs gold and adds nothing."""
+    value = segment_value(row, row["minLevel"])
+    for level in range(row["minLevel"] + 1, last + 1):
+        following = segment_value(row, level)
+        if following <= value:
+            fail(table, row["id"], "riseRate", f"flat: level {level} is worth no more than level {level - 1}")
+            return
+        value = following
 
 
 def check_texts(tables, fail):
@@ -1266,12 +1311,52 @@ def line_gold_per_minute(line, rate, customers):
     return min(demand, ship, courier) * FISH_PRICE[k] * (1 + rate)
 
 
-def simulate(report):
-    """A player who always buys what adds the most income per gold, prestiging when able."""
-    tier, gold, now = 1, float(DEFAULT_GOLD), 0.0
+class Run:
+    """What one prestige run of the simulated player saw."""
+
+    def __init__(self, tier, start):
+        self.tier, self.start, self.end = tier, start, None
+        self.paybacks = []        # (minute, payback minutes) of every bought upgrade
+        self.prestige_minutes = None  # the next tier's cost in minutes of income when saving began
+
+    def payback_trend(self):
+        """Mean payback of the first and of the last third of the run's upgrades."""
+        n = len(self.paybacks)
+        if n < 6:
+            return None
+        first = [p for _, p in self.paybacks[:n // 3]]
+        last = [p for _, p in self.paybacks[-(n // 3):]]
+        return sum(first) / len(first), sum(last) / len(last)
+
+
+def offline_profit_per_minute(lines, rate):
+    """The harbour's profit per minute as the offline reward reads it: the activated stalls'
+    prices (one sale each) times the main traffic's cars per minute, halved."""
+    prices = sum(volume_at(SALE_VOLUME_START, ln.sale) * FISH_PRICE[ln.k] * (1 + rate) for ln in lines if ln.stall)
+    return prices * OFFLINE_CARS_PER_MINUTE / 2
+
+
+def offline_reward(lines, rate, seconds):
+    """Gold for a break of `seconds`: profit per minute x whole (t / 60 x 0.5), t capped."""
+    t = min(seconds, MAX_OFFLINE_SECONDS)
+    return offline_profit_per_minute(lines, rate) * int(t / 60 * 0.5)
+
+
+def simulate(report, breaks=False):
+    """A player who always buys what adds the most income per gold, saves for the next prestige
+    once it costs at most SAVE_FOR_PRESTIGE_MINUTES of income and buys it as soon as the gold
+    covers it. With `breaks` the player plays SESSION_MINUTES, then leaves the harbour for
+    BREAK_HOURS and takes the offline reward on return."""
+    tier, gold, now, played = 1, float(DEFAULT_GOLD), 0.0, 0.0
     lines = [Line(k) for k in range(LINES)]
     events, worst = [], (0.0, "")
-    end = SIMULATED_HOURS * 3600
+    runs = [Run(1, 0.0)]
+    longest_wait = (0.0, "")
+    end = (SIMULATED_DAYS * 24 if breaks else SIMULATED_HOURS) * 3600
+    session_end = SESSION_MINUTES * 60
+
+    def rate():
+        return PRESTIGE_GOLD_RATE[tier - 1]
 
     def income(ls, harbour=None):
         """Gold per minute of the lines `ls`, customers shared among the open lines of `harbour`."""
@@ -1283,7 +1368,7 @@ def simulate(report):
             return 0.0
         everyone = everyone or active
         customers = sum(CUSTOMERS_PER_MINUTE[ln.k] for ln in everyone) / len(everyone)
-        return sum(line_gold_per_minute(ln, PRESTIGE_GOLD_RATE[tier - 1], customers) for ln in active)
+        return sum(line_gold_per_minute(ln, rate(), customers) for ln in active)
 
     def options():
         built = [ln for ln in lines if ln.stall]
@@ -1297,9 +1382,11 @@ def simulate(report):
                 "catch": cost_at(line_upgrade_cost_start(k) * SHIP_COST_SHARE, ln.catch),
                 "load": cost_at(line_upgrade_cost_start(k) * COURIER_COST_SHARE, ln.load),
             }
-            # The three counters feed each other, so a player raises them together.
+            # The three counters feed each other, so a player raises them together. A counter
+            # at its last level offers no step.
             for group in (("sale",), ("catch",), ("load",), ("sale", "catch", "load")):
-                yield (group, k), sum(counters[c] for c in group)
+                if all(getattr(ln, c) < COUNTER_LEVEL_CAP for c in group):
+                    yield (group, k), sum(counters[c] for c in group)
             if ln.hire < ANGLER_LIMIT:
                 yield ("hire", k), nice(spot_cost(k) * HIRE_COST_FACTOR[ln.hire - 1])
             for chain, share in (("ship_move", 1), ("ship_process", 1), ("courier_move", 0.8),
@@ -1330,25 +1417,49 @@ def simulate(report):
             out.append(c)
         return out
 
+    def spend(minutes, gain_per_minute):
+        """Lets `minutes` of play pass; a break starts when the session ends within them."""
+        nonlocal now, played, gold, session_end
+        seconds = minutes * 60
+        if breaks and now + seconds >= session_end:
+            played += session_end - now
+            gold += (session_end - now) / 60 * gain_per_minute
+            now = session_end + BREAK_HOURS * 3600
+            gold += offline_reward(lines, rate(), BREAK_HOURS * 3600)
+            session_end = now + SESSION_MINUTES * 60
+            return False
+        now += seconds
+        played += seconds
+        gold += minutes * gain_per_minute
+        return True
+
     next_trace = 0.0
-    while now < end and not (tier == len(PRESTIGE_GOLD_RATE) and all(ln.stall for ln in lines)):
+    while now < end and tier <= len(PRESTIGE_GOLD_RATE):
         base = income(lines)
-        if report and now >= next_trace:
-            next_trace += 1800
+        if report and played >= next_trace and not breaks:
+            next_trace += 900
             levels = " ".join(f"{ln.sale}/{ln.catch}/{ln.load}/h{ln.hire}/m{ln.ship_move}" for ln in lines if ln.stall)
-            events.append((now, f"income {base:.3g}/min, gold {gold:.3g}, levels {levels}"))
-        if tier < len(PRESTIGE_GOLD_RATE) and all(ln.stall for ln in lines) \
-                and prestige_cost(tier + 1) <= SAVE_FOR_PRESTIGE_MINUTES * base:
-            now += max(0.0, prestige_cost(tier + 1) - gold) / base * 60
-            tier += 1
-            events.append((now, f"prestige {tier}"))
-            gold, lines = float(DEFAULT_GOLD), [Line(k) for k in range(LINES)]
+            events.append((played, f"income {base:.3g}/min, gold {gold:.3g}, levels {levels}"))
+        if tier == len(PRESTIGE_GOLD_RATE) and all(ln.stall for ln in lines):
+            break
+        if tier < len(PRESTIGE_GOLD_RATE) and base > 0 and prestige_cost(tier + 1) <= SAVE_FOR_PRESTIGE_MINUTES * base:
+            cost = prestige_cost(tier + 1)
+            if runs[-1].prestige_minutes is None:
+                runs[-1].prestige_minutes = cost / base
+            saved = gold >= cost or spend((cost - gold) / base, base)
+            if saved:
+                tier += 1
+                runs[-1].end = played
+                runs.append(Run(tier, played))
+                events.append((played, f"prestige {tier}" + (f" (day {now / 86400:.1f})" if breaks else "")))
+                gold, lines = float(DEFAULT_GOLD), [Line(k) for k in range(LINES)]
             continue
+        every = list(options())
         best = None
-        build = next(((option, cost) for option, cost in options() if option[0] == "build"), None)
+        build = next(((option, cost) for option, cost in every if option[0] == "build"), None)
         if build and build[1] <= SAVE_FOR_BUILD_MINUTES * base:
             best = (0.0, build[0], build[1], 0.0)
-        for option, cost in options() if best is None else ():
+        for option, cost in every if best is None else ():
             trial = copy(lines)
             apply(option, trial)
             if option[0] == "build":
@@ -1363,53 +1474,66 @@ def simulate(report):
             if best is None or score > best[0]:
                 best = (score, option, cost, gain)
         if best is None:
-            now += 60
-            gold += base
+            spend(1, base)
             continue
         _, option, cost, gain = best
         if gold < cost:
             if base <= 0:
-                now += 1.0
+                spend(1 / 60, 0)
                 continue
-            now += (cost - gold) / base * 60
+            cheapest = min(c for _, c in every)
+            wait = max(0.0, (cheapest - gold) / base)
+            if wait > longest_wait[0]:
+                longest_wait = (wait, f"tier {tier} at {played / 60:.1f} min played")
+            if not spend((cost - gold) / base, base):
+                continue
             gold = float(cost)
-            if option[0] != "build":
-                payback = cost / gain
-                if payback > worst[0]:
-                    worst = (payback, f"{option} at {now / 60:.1f} min")
         gold -= cost
         if option[0] == "build":
-            events.append((now, f"line {option[1] + 1} bought"))
+            events.append((played, f"line {option[1] + 1} bought"))
+        else:
+            payback = cost / gain
+            runs[-1].paybacks.append((played, payback))
+            if payback > worst[0]:
+                worst = (payback, f"{option} at {played / 60:.1f} min")
         apply(option, lines)
+    runs[-1].end = played
     if report:
-        print("Simulated play-through:")
+        print("Simulated play-through" + (" with breaks:" if breaks else ", active play (minutes played):"))
         for at, what in events:
             print(f"  {at / 60:7.1f} min  {what}")
-        print(f"  slowest payback of a bought upgrade: {worst[0]:.1f} min ({worst[1]})")
-    return events, worst
+        if not breaks:
+            for run in runs:
+                trend = run.payback_trend()
+                trend_text = f"payback {trend[0]:.1f} -> {trend[1]:.1f} min" if trend else "too short"
+                saved = f", next tier {run.prestige_minutes:.1f} min of income" if run.prestige_minutes else ""
+                print(f"  tier {run.tier}: {(run.end - run.start) / 60:.1f} min, {trend_text}{saved}")
+            print(f"  slowest payback of a bought upgrade: {worst[0]:.1f} min ({worst[1]})")
+            print(f"  longest wait for an affordable purchase: {longest_wait[0]:.1f} min ({longest_wait[1]})")
+    return events, worst, runs, longest_wait, now
 
 
 def check_progression(report):
+    """The quick model's hard limits. The pacing targets themselves (new lines, prestige times,
+    tiers growing longer, days with breaks) are held by the pacing run on the real harbour,
+    whose player follows the quick-upgrade button and whose customers share the traffic: the
+    quick model's player, buying what pays best, runs about twice as fast, so its report
+    guides the parameters but does not judge them."""
     errors = []
     if DEFAULT_GOLD < FIRST_SPOT_COST + FIRST_STALL_COST:
         errors.append("the start gold does not buy the first fishing spot and stall")
-    for k in range(LINES):
-        start = line_upgrade_cost_start(k)
-        for level in range(1, COUNTER_LEVEL_CAP):
-            gain = (volume_at(SALE_VOLUME_START, level + 1) - volume_at(SALE_VOLUME_START, level)) \
-                * FISH_PRICE[k] * CUSTOMERS_PER_MINUTE[k]
-            cost = (cost_at(start * STALL_COST_SHARE, level) + cost_at(start * SHIP_COST_SHARE, level)
-                    + cost_at(start * COURIER_COST_SHARE, level))
-            if gain <= 0 or cost / gain > PAYBACK_MAX_MINUTES:
-                errors.append(f"StallUpgrade line {k + 1} level {level}: pays back in "
-                              f"{cost / gain if gain else math.inf:.1f} min")
-                break
-    events, worst = simulate(report)
+    events, worst, runs, longest_wait, _ = simulate(report)
     first = next((at for at, what in events if what == "line 1 bought"), None)
     if first is None or first > 60:
         errors.append("the first stall cannot be bought within the first minute")
     if worst[0] > PAYBACK_MAX_MINUTES:
         errors.append(f"a bought upgrade pays back in {worst[0]:.1f} min: {worst[1]}")
+    if longest_wait[0] > MAX_WAIT_MINUTES:
+        errors.append(f"{longest_wait[0]:.1f} min without an affordable purchase ({longest_wait[1]})")
+    if report:
+        events, _, _, _, now = simulate(report, breaks=True)
+        fifth = any(what.startswith(f"prestige {len(PRESTIGE_GOLD_RATE)} ") for _, what in events)
+        print(f"  tier {len(PRESTIGE_GOLD_RATE)} " + ("reached" if fifth else "not reached") + f" by day {now / 86400:.1f}")
     if errors:
         raise DataError("\n".join(errors))
 

@@ -181,6 +181,12 @@ const UpgradeCurve* curveOf(eFieldContent contentType, eUpgrade upgradeType) {
   return nullptr;
 }
 
+// The level a counter stops at: 2147483647, or the end of its curves when they all end.
+int counterCeiling(eFieldContent contentType, eUpgrade type, int contentId) {
+  const UpgradeCurve* curve = curveOf(contentType, type);
+  return curve ? std::min(kCounterCeiling, curve->lastLevel(contentId)) : kCounterCeiling;
+}
+
 // A counter's cost goes into `counterCost`, which the caller keeps.
 NextStep nextStep(eUpgrade type, eFieldContent contentType, int contentId, int fieldValue, BigInteger& counterCost) {
   if (!isCounter(type)) return chainStep(type, fieldValue);
@@ -189,7 +195,7 @@ NextStep nextStep(eUpgrade type, eFieldContent contentType, int contentId, int f
   const UpgradeCurve* curve = curveOf(contentType, type);
   if (!curve || !curve->value(contentId, eUpgradeValue::Cost, fieldValue, counterCost)) return step;
   step.known = true;
-  step.exists = fieldValue < kCounterCeiling;
+  step.exists = fieldValue < counterCeiling(contentType, type, contentId);
   step.cost = &counterCost;
   return step;
 }
@@ -321,7 +327,7 @@ void searchKind(QuickUpgradeList& list, eDB dbKey, eTable tableKey, eFieldConten
     for (eUpgrade type : steps) {
       const int fieldValue = *fieldOf(type, *data);
       // A counter step is looked at only below the ceiling and with a known cost.
-      if (isCounter(type) && fieldValue >= kCounterCeiling) continue;
+      if (isCounter(type) && fieldValue >= counterCeiling(kind, type, id)) continue;
       const NextStep step = nextStep(type, kind, id, fieldValue, scratch.counterCost);
       if (isCounter(type) && !step.known) continue;
       working.upgradeType = type;
@@ -392,7 +398,7 @@ void UpgradeHelper::upgrade(eUpgrade upgradeType, eFieldContent contentType, int
 bool UpgradeHelper::isMaxLevel(eUpgrade upgradeType, eFieldContent contentType, int contentId) {
   const int* field = recordField(upgradeType, contentType, contentId);
   if (!field) return false;
-  if (isCounter(upgradeType)) return *field >= kCounterCeiling;
+  if (isCounter(upgradeType)) return *field >= counterCeiling(contentType, upgradeType, contentId);
   return !chainStep(upgradeType, *field).exists;
 }
 

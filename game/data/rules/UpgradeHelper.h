@@ -11,10 +11,11 @@
 // The rules of every level-up of a fishing spot, stall, delivery or decoration.
 //
 // Counter kinds (StallProduct, TransporterTransport, ShipTransport) keep a plain level in the
-// record, up to 2147483647, and take cost and amount from an upgrade-curve table. Chain kinds
-// keep a level-table row id and walk its chain: each row names the next row and the gold for
-// moving to it; a next id of 0 or less ends the chain. Every step is paid in gold from the
-// current field's play data.
+// record, up to 2147483647 or the last level of their curves when every segment of them ends
+// (so that a counter stops where its curves stop adding value), and take cost and amount from
+// an upgrade-curve table. Chain kinds keep a level-table row id and walk its chain: each row
+// names the next row and the gold for moving to it; a next id of 0 or less ends the chain.
+// Every step is paid in gold from the current field's play data.
 //
 // Reads the tables through GameTableManager and the records through DBHelper; changes the
 // records only through their own operations. Main thread only.
@@ -39,7 +40,7 @@ class UpgradeHelper {
   // ShowLevelUpEffect, and only after a step.
   static void upgrade(eUpgrade upgradeType, eFieldContent contentType, int contentId);
 
-  // Counters at 2147483647, chains whose current row has no next row. False for a missing
+  // Counters at their ceiling (2147483647 or the curves' last level), chains whose current row has no next row. False for a missing
   // record entry or an upgrade kind of another content.
   static bool isMaxLevel(eUpgrade upgradeType, eFieldContent contentType, int contentId);
 

@@ -1,5 +1,6 @@
 #include "game/data/tables/UpgradeCurve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,22 @@ void UpgradeCurve::build(const Table& table, int (Row::*contentId)() const) {
     m_segments[key((row->*contentId)(), row->category())].push_back(
         {id, row->minLevel(), row->maxLevel(), row->riseRate(), &row->upgradeVolume()});
   });
+  for (const auto& [curveKey, segments] : m_segments) {
+    int last = 0;
+    for (const Segment& segment : segments) {
+      last = std::max(last, segment.maxLevel == 0 ? std::numeric_limits<int>::max() : segment.maxLevel);
+    }
+    m_lastLevels[curveKey] = last;
+  }
+}
+
+int UpgradeCurve::lastLevel(int contentId) const {
+  int last = std::numeric_limits<int>::max();
+  for (eUpgradeValue category : {eUpgradeValue::Cost, eUpgradeValue::Volume}) {
+    const auto found = m_lastLevels.find(key(contentId, category));
+    if (found != m_lastLevels.end()) last = std::min(last, found->second);
+  }
+  return last;
 }
 
 std::uint64_t UpgradeCurve::key(int contentId, eUpgradeValue category) {

@@ -36,6 +36,11 @@ class UpgradeCurve {
   // The same into `out`, which keeps its storage between calls; false (out unchanged) when no
   // segment holds the level.
   bool value(int contentId, eUpgradeValue category, int level, BigInteger& out) const;
+  // The counter's last level: the highest level that both the content's cost and volume curves
+  // hold. A curve whose segments all end stops the counter there, so that no step beyond its
+  // designed end is offered. 2147483647 when the curves are open-ended; a missing curve sets
+  // no limit.
+  int lastLevel(int contentId) const;
 
  private:
   struct Segment {
@@ -58,4 +63,5 @@ class UpgradeCurve {
 
   std::string m_tableName;
   std::unordered_map<std::uint64_t, std::vector<Segment>> m_segments;
+  std::unordered_map<std::uint64_t, int> m_lastLevels;  // per curve, kept at build time
 };

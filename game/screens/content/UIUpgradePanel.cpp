@@ -244,8 +244,10 @@ void UIUpgradePanel::refreshCounterPanel() {
   setText(m_textLevel, std::to_string(*counter));
   setText(m_textCost, unit(cost));
   setText(m_textCurValue, unit(value(eUpgradeValue::Volume, *counter)));
-  setText(m_textNextValue, unit(value(eUpgradeValue::Volume, *counter + 1)));
-  showNextStep(true, cost && canPay(*cost));
+  // Curves that end stop the counter at their last level, which shows as the maximum.
+  const bool hasNext = !UpgradeHelper::isMaxLevel(m_upgradeType, kind.content, m_contentId);
+  if (hasNext) setText(m_textNextValue, unit(value(eUpgradeValue::Volume, *counter + 1)));
+  showNextStep(hasNext, hasNext && cost && canPay(*cost));
 }
 
 void UIUpgradePanel::refreshChainPanel() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,7 @@
 #include "game/data/tables/StallUpgradeTable.h"
 #include "game/data/tables/StringTable.h"
 #include "game/data/tables/TutorialTable.h"
+#include "game/data/tables/UpgradeCurve.h"
 #include "game/data/kinds/eAdsSystem.h"
 #include "game/data/tables/eConfig.h"
 #include "game/data/text/eString.h"
@@ -560,13 +562,16 @@ TEST(ShippedData, SystemRowsTheCodeNames) {
 }
 
 // The single-precision factor of a curve segment at its last level, times the fixed-point
-// scale, stays finite: beyond that the value of the curve rule is garbage.
+// scale, stays finite: beyond that the value of the curve rule is garbage. A curve ends with an
+// open-ended segment, or stops, and then the content's cost and volume curves stop at the same
+// level: the counter's maximum.
 template <class Row, class Table>
 void checkCurve(const std::string& name, const Table& table, int (Row::*content)() const, Problems& p) {
   std::map<std::pair<int, int>, std::vector<const Row*>> byContent;
   table.template forEach<Row>([&](int, const Row* r) {
     byContent[{(r->*content)(), static_cast<int>(r->category())}].push_back(r);
   });
+  std::map<int, std::set<long long>> ends;  // per content, the last level of each curve
   for (auto& [key, rows] : byContent) {
     std::sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->minLevel() < b->minLevel(); });
     long long expected = 1;
@@ -581,9 +586,36 @@ void checkCurve(const std::string& name, const Table& table, int (Row::*content)
       open = r->maxLevel() == 0;
       expected = r->maxLevel() + 1LL;
     }
-    if (!open) p.add(name, rows.back()->id(), "maxLevel", "no open-ended segment: higher levels have no value");
+    ends[key.first].insert(open ? std::numeric_limits<int>::max() : expected - 1);
+  }
+  for (const auto& [id, last] : ends) {
+    if (last.size() != 1) p.add(name, id, "maxLevel", "the cost and volume curves end at different levels");
   }
   EXPECT_EQ(byContent.size() % 2, 0u) << name << ": every content needs a cost and a volume curve";
+}
+
+// How far an open-ended curve is walked: its factor must stay finite, so its rise is tiny or
+// none, and a flat one shows within its first steps.
+constexpr int kFlatTailProbeLevel = 100000;
+
+// No flat tail: up to the counter's maximum (or into an open-ended segment) every level sells,
+// carries or catches more than the one before, so no step costs gold for nothing.
+template <class Table, class Contents>
+void checkEveryStepAddsValue(const std::string& name, const Table& table, const Contents& contents, Problems& p) {
+  const UpgradeCurve curve(table);
+  for (const auto& [id, row] : contents.rows()) {
+    const int last = std::min(curve.lastLevel(id), kFlatTailProbeLevel);
+    BigInteger before, value;
+    if (!curve.value(id, eUpgradeValue::Volume, 1, before)) continue;
+    for (int level = 2; level <= last; ++level) {
+      if (!curve.value(id, eUpgradeValue::Volume, level, value)) break;
+      if (value <= before) {
+        p.add(name, id, "riseRate", "flat: level " + std::to_string(level) + " is worth no more than the one before");
+        break;
+      }
+      before = value;
+    }
+  }
 }
 
 TEST(ShippedData, CurvesCoverEveryLevelAndStayFinite) {
@@ -592,6 +624,9 @@ TEST(ShippedData, CurvesCoverEveryLevelAndStayFinite) {
   checkCurve<StallUpgradeRow>("StallUpgrade", d.stallUpgrades, &StallUpgradeRow::stallId, p);
   checkCurve<DeliveryUpgradeRow>("DeliveryUpgrade", d.deliveryUpgrades, &DeliveryUpgradeRow::deliveryId, p);
   checkCurve<FishingSpotUpgradeRow>("FishingSpotUpgrade", d.spotUpgrades, &FishingSpotUpgradeRow::fishingSpotId, p);
+  checkEveryStepAddsValue("StallUpgrade", d.stallUpgrades, d.stalls, p);
+  checkEveryStepAddsValue("DeliveryUpgrade", d.deliveryUpgrades, d.deliveries, p);
+  checkEveryStepAddsValue("FishingSpotUpgrade", d.spotUpgrades, d.spots, p);
   each<StallUpgradeRow>(d.stallUpgrades, [&](const StallUpgradeRow& r) {
     p.ref("StallUpgrade", r.id(), "stallId", d.stalls, "Stall", r.stallId());
   });

@@ -12,7 +12,8 @@
 #include "tests/game/data/RulesFixture.h"
 
 // Costs of the fixture tables used below:
-//   stall 301 product 10 x 1.1^(level-1), stall 302 product 1000 x 1.1^(level-1);
+//   stall 301 product 10 x 1.1^(level-1), stall 302 product 1000 x 1.1^(level-1), stall 303
+//   product 10 x 1.1^(level-1) with both its curves ending at level 5;
 //   delivery 201 transport 15 x 1.1^(level-1); spot 101 transport 20 x 1.1^(level-1) up to
 //   level 10, then 60 x 1.05^(level-11);
 //   StallLevels 1 -> 2 for 50; DeliveryLevels 1 -> 2 move 60, process 70;
@@ -176,6 +177,28 @@ TEST_F(UpgradeHelperTest, CounterAtItsCeilingAndChainAtItsEndChangeNothing) {
     EXPECT_EQ(log.lines(), c.events) << name;
   }
   EXPECT_TRUE(analytics.empty());
+}
+
+// Curves whose segments all end stop the counter at their last level: the step beyond it would
+// have no cost or value, so it is neither taken nor charged, and the level reads as the maximum.
+TEST_F(UpgradeHelperTest, CounterStopsWhereItsBoundedCurvesEnd) {
+  engine::LogCapture quiet;  // stall 303 has curves but no Stall row, which the step's analytics look up
+  stall(303).proudctLevel = 4;
+  play().setGold(100);
+  EXPECT_FALSE(UpgradeHelper::isMaxLevel(eUpgrade::StallProduct, eFieldContent::Stall, 303));
+  UpgradeHelper::upgrade(eUpgrade::StallProduct, eFieldContent::Stall, 303);
+  EXPECT_EQ(stall(303).proudctLevel, 5);
+  EXPECT_EQ(play().gold(), 100 - 13);  // 10 x 1.331 cut
+
+  EXPECT_TRUE(UpgradeHelper::isMaxLevel(eUpgrade::StallProduct, eFieldContent::Stall, 303));
+  RuleEventLog log;
+  UpgradeHelper::upgrade(eUpgrade::StallProduct, eFieldContent::Stall, 303);
+  EXPECT_EQ(stall(303).proudctLevel, 5);
+  EXPECT_EQ(play().gold(), 100 - 13);
+  EXPECT_EQ(log.lines(), contentEvents("Stall 303"));
+  // Open-ended curves keep the counter going.
+  stall(301).proudctLevel = 5;
+  EXPECT_FALSE(UpgradeHelper::isMaxLevel(eUpgrade::StallProduct, eFieldContent::Stall, 301));
 }
 
 TEST_F(UpgradeHelperTest, KindOfAnotherContentOrMissingEntryChangesNothing) {

@@ -126,6 +126,28 @@ TEST(UpgradeCurveTest, RunawayFactorSaturatesAndIsLoggedOnce) {
   EXPECT_EQ(curve.value(1, eUpgradeValue::Cost, 2), 3);
 }
 
+TEST(UpgradeCurveTest, LastLevelIsWhereBothCurvesStillHold) {
+  struct Case {
+    const char* name;
+    std::string table;
+    int last;
+  } cases[] = {
+      {"both bounded", rows({stallRow(1, 1, "Cost", 1, 50, 0.1f, "1"), stallRow(2, 1, "Cost", 51, 3000, 0.1f, "1"),
+                             stallRow(3, 1, "Volume", 1, 3000, 0.1f, "1")}), 3000},
+      {"the shorter curve stops the counter", rows({stallRow(1, 1, "Cost", 1, 40, 0.1f, "1"),
+                                                    stallRow(2, 1, "Volume", 1, 60, 0.1f, "1")}), 40},
+      {"open-ended", rows({stallRow(1, 1, "Cost", 1, 50, 0.1f, "1"), stallRow(2, 1, "Cost", 51, 0, 0.0f, "1"),
+                           stallRow(3, 1, "Volume", 1, 0, 0.1f, "1")}), kIntMax},
+      {"one open-ended, one bounded", rows({stallRow(1, 1, "Cost", 1, 0, 0.0f, "1"),
+                                            stallRow(2, 1, "Volume", 1, 70, 0.1f, "1")}), 70},
+      {"a missing curve sets no limit", rows({stallRow(1, 1, "Cost", 1, 20, 0.1f, "1")}), 20},
+      {"another content's curves", rows({stallRow(1, 2, "Cost", 1, 20, 0.1f, "1")}), kIntMax},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(curveOf<StallUpgradeTable>(c.table).curve.lastLevel(1), c.last) << c.name;
+  }
+}
+
 TEST(UpgradeCurveTest, ValueIntoReusedStorage) {
   const LoadedCurve curve = curveOf<StallUpgradeTable>(rows({stallRow(1, 1, "Cost", 1, 10, 0.1f, "100")}));
   BigInteger out("123456789012345678901234567890");
