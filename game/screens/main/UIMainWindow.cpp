@@ -25,6 +25,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/TimeHelper.h"
+#include "game/field/customers/AdGoldRewardSystem.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldEvents.h"
 #include "game/screens/main/FieldCameraHelper.h"
@@ -33,6 +34,7 @@
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
 #include "game/screens/shop/UIShopWindowCreateData.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 
 namespace {
 
@@ -161,6 +163,28 @@ void UIMainWindow::onMoveDock() {
 void UIMainWindow::onOpenLookAroundWindow() {
   UIGameWindowCreateData data;
   WindowHelper::openLookAroundWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
+void UIMainWindow::onOpenSettingWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openSettingWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
+void UIMainWindow::onOpenPrestigeWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openPrestigeWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
+void UIMainWindow::onOpenAdRewardWindow() {
+  UIAdRewardWindowCreateData data;
+  data.adsType = eAdsSystem::AdGoldReward;
+  data.rewardType = eReward::Gold;
+  const CoreGame* game = CoreGame::current();
+  if (const AdGoldRewardSystem* offer = game ? game->adGoldRewardSystem() : nullptr) data.reward = offer->reward();
+  WindowHelper::openAdRewardWindow(data);
   engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 

@@ -32,7 +32,8 @@
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
 // "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainDecoButton", "MainShopButton" (the
-// shop's ManagerBox page), "MainNoAdsButton" and "MainEventPackageButton".
+// shop's ManagerBox page), "MainNoAdsButton", "MainEventPackageButton", "MainAdGoldRewardIcon",
+// "MainPrestigeButton" and "MainSettingButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -71,6 +72,10 @@ class UIMainWindow : public UIGameWindow {
   // Button handlers.
   void onMoveDock();
   void onOpenLookAroundWindow();
+  void onOpenSettingWindow();
+  void onOpenPrestigeWindow();
+  // The ad gold offer's icon: the ad reward window with the offer's current gold.
+  void onOpenAdRewardWindow();
   void onCollectHeart();
   void onOpenManagerCatalogWindow();
   // The shop on the page of that UIShopWindow::eTab value.

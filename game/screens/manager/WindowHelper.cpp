@@ -30,6 +30,15 @@
 #include "game/screens/shop/UIPackagePurchaseWindowCreateData.h"
 #include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/shop/UIShopWindowCreateData.h"
+#include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
+#include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIProfitBoostWindow.h"
+#include "game/screens/rewards/UIReviewWindow.h"
+#include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UIPrestigeResultWindow.h"
+#include "game/screens/settings/UIPrestigeWindow.h"
+#include "game/screens/settings/UISettingWindow.h"
 
 void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
   createData.activeBackBlock = false;
@@ -120,4 +129,48 @@ void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {
 void WindowHelper::openDecoTotalAbilityWindow(UIGameWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIDecoTotalAbilityWindow>(eWindow::path(eWindow::DecoTotalAbilityWindow),
                                                                   createData);
+}
+
+namespace {
+
+// A window of the root canvas with the back block and the previous window's fade.
+template <class W, class D>
+void openOnRoot(std::string_view window, D& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<W>(eWindow::path(window), createData);
+}
+
+}  // namespace
+
+void WindowHelper::openSettingWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UISettingWindow>(eWindow::SettingWindow_AOS, createData);
+}
+
+void WindowHelper::openLanguageWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UILanguageWindow>(eWindow::LanguageWindow, createData);
+}
+
+void WindowHelper::openPrestigeWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIPrestigeWindow>(eWindow::PrestigeWindow, createData);
+}
+
+void WindowHelper::openPrestigeResultWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIPrestigeResultWindow>(eWindow::PrestigeResultWindow, createData);
+}
+
+void WindowHelper::openOfflineRewardWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIOfflineRewardWindow>(eWindow::OfflineRewardWindow, createData);
+}
+
+void WindowHelper::openAdRewardWindow(UIAdRewardWindowCreateData& createData) {
+  openOnRoot<UIAdRewardWindow>(eWindow::AdRewardWindow, createData);
+}
+
+void WindowHelper::opneProfitBoostWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIProfitBoostWindow>(eWindow::ProfitBoostWindow, createData);
+}
+
+void WindowHelper::openReviewWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIReviewWindow>(eWindow::ReviewWindow, createData);
 }

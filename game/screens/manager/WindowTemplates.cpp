@@ -29,6 +29,16 @@
 #include "game/screens/shop/UIPackageItemLayoutGroup.h"
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
 #include "game/screens/shop/UIShopWindow.h"
+#include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIBoosterLayoutGroupItem.h"
+#include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIProfitBoostWindow.h"
+#include "game/screens/rewards/UIReviewWindow.h"
+#include "game/screens/settings/UILanguageLayoutGroupItem.h"
+#include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UIPrestigeResultWindow.h"
+#include "game/screens/settings/UIPrestigeWindow.h"
+#include "game/screens/settings/UISettingWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 #include "game/screens/widgets/UITouchEffect.h"
 
@@ -54,6 +64,16 @@ void WindowTemplates::registerAll() {
   add(eWindow::PackagePurchaseWindow, &UIPackagePurchaseWindow::buildTemplate);
   add(eWindow::NoAdsWindow, &UINoAdsWindow::buildTemplate);
   UIPackageItemLayoutGroup::registerItemTemplates();
+  add(eWindow::SettingWindow_AOS, &UISettingWindow::buildTemplate);
+  addAt(std::string(UILanguageLayoutGroupItem::ItemPath), &UILanguageLayoutGroupItem::buildTemplate);
+  add(eWindow::LanguageWindow, &UILanguageWindow::buildTemplate);
+  add(eWindow::PrestigeWindow, &UIPrestigeWindow::buildTemplate);
+  add(eWindow::PrestigeResultWindow, &UIPrestigeResultWindow::buildTemplate);
+  add(eWindow::OfflineRewardWindow, &UIOfflineRewardWindow::buildTemplate);
+  add(eWindow::AdRewardWindow, &UIAdRewardWindow::buildTemplate);
+  add(eWindow::ReviewWindow, &UIReviewWindow::buildTemplate);
+  addAt(std::string(UIBoosterLayoutGroupItem::ItemPath), &UIBoosterLayoutGroupItem::buildTemplate);
+  add(eWindow::ProfitBoostWindow, &UIProfitBoostWindow::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
   add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);

@@ -21,6 +21,7 @@
 #include "game/data/ports/FieldScreens.h"
 #include "game/data/ads/GameAdsManager.h"
 #include "game/data/services/GameManager.h"
+#include "game/data/tables/BoosterTable.h"
 #include "game/data/tables/ConfigTable.h"
 #include "game/data/tables/DecoLevelsTable.h"
 #include "game/data/tables/DecoTable.h"
@@ -33,6 +34,7 @@
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/tables/RewardTable.h"
 #include "game/data/tables/ShopTable.h"
+#include "game/data/tables/PrestigeTable.h"
 #include "game/field/camera/CameraStateMachineForceMove.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldTemplates.h"
@@ -164,6 +166,25 @@ void registerScreenTables() {
     if (row["id"] == 213) row["value"] = "180";   // AdRewardGoldLimitTime
   }
   writeJson(tables / "ConfigTable.json", config);
+  engine::json::Value prestiges = readJson(tables / "PrestigeTable.json");
+  for (int id = 3; id <= 7; ++id) {
+    engine::json::Value tier = prestiges.back();
+    tier["id"] = id;
+    tier["prevId"] = id - 1;
+    tier["nextId"] = id < 7 ? id + 1 : 0;
+    tier["goldRateValue"] = id - 1;
+    prestiges.push_back(tier);
+  }
+  writeJson(tables / "PrestigeTable.json", prestiges);
+  engine::json::Value boosters = readJson(tables / "BoosterTable.json");
+  engine::json::Value otherField = boosters.front();
+  otherField["id"] = 5;
+  otherField["fieldId"] = 2;
+  for (auto& row : boosters) {
+    if (row["id"] == 4) row["sortOrder"] = 0;
+  }
+  boosters.push_back(otherField);
+  writeJson(tables / "BoosterTable.json", boosters);
 
   // The shop's entries at the ids its window lays out, with goods, rewards and packages of
   // their own beside the fixture's rows.
@@ -236,6 +257,8 @@ void registerScreenTables() {
   loadTable<GoodsTable>(eTable::Goods);
   loadTable<RewardTable>(eTable::Reward);
   loadTable<RewardPackageTable>(eTable::RewardPackage);
+  loadTable<PrestigeTable>(eTable::Prestige);
+  loadTable<BoosterTable>(eTable::Booster);
   engine::Resources::setAssetsRoot(previous);
 }
 

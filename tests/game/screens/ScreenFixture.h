@@ -26,7 +26,10 @@
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
 //   delivery of stall 302) and buying decoration 401; manager 1004's levels go on past
 //   level 2 (ManagerAbility 42 -> 4203 -> ... -> 4231, level 31 the last), a card and a
-//   heart each; the Shop rows are those the shop window
+//   heart each; prestige tiers 3 to 7 follow one another after tier 2 (which stays the last
+//   one reached by paging on from tier 1), each as tier 2 (100,000 gold) with a gold rate of
+//   its id less one; the car booster 4 sorts first (sortOrder 0), and a booster 5 belongs to
+//   field 2; the Shop rows are those the shop window
 //   lays out (1-3 manager boxes: goods 21 by ad, 22/23 hearts 1,500/13,500, 24/25 gems
 //   1,500/100; 11-16 the Gem page: 11 granted outright (100 gems), 12 by ad 12 (10 gems), 13
 //   gems 50 (500 hearts), 14 hearts 1,500 (1,000 gold), 15 gems 1,500 (2,500 hearts), 16

@@ -122,7 +122,9 @@ TEST_P(UILinearQuestLeadTest, AQuestNotReachedLeadsTheCameraToItsPlaceAndOpensIt
   }
   EXPECT_EQ(sounds(), c.sounds);
   EXPECT_EQ(manager->windowCount(), c.window ? 2 : 1);
-  if (c.window) EXPECT_TRUE(manager->existWindow(c.window));
+  if (c.window) {
+    EXPECT_TRUE(manager->existWindow(c.window));
+  }
 }
 
 const LeadCase kLeads[] = {
