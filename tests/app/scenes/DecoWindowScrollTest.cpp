@@ -13,6 +13,7 @@
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/field/CorePlayDB.h"
 #include "game/data/records/field/DecoDB.h"
+#include "game/data/records/player/UserDB.h"
 #include "game/screens/decorations/UIDecoLayoutGroupItem.h"
 #include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -27,14 +28,17 @@ constexpr int LastDeco = 12;  // the shipped table's last row, 6,570,000 gold
 
 class DecoWindowScrollTest : public AppTest {
  protected:
-  // The harbour of a fresh game with the shipped data, `gold` in hand, the decoration window open.
+  // The harbour of a fresh game with the shipped data, `gold` and 1000 gems in hand (every row
+  // affordable but the last with less gold), the decoration window open.
   void openDecoWindow(int gold) {
     setDebugSettings({{"m_isDebugMode", true}, {"m_skipCartoon", true}, {"m_skipTutorial", true},
                       {"m_skipAttendance", true}});
     start();
     ASSERT_TRUE(runUntilHarbour());
-    frames(16);
+    // The harbour's entry cut scene covers the screen with its skip button until it ends.
+    ASSERT_TRUE(runUntil([] { return !engine::EventSystem::buttonCenter("SkipButton"); }));
     DBHelper::getDB<CorePlayDB>(eDB::CorePlay)->getPlayData()->setGold(BigInteger(gold));
+    DBHelper::getDB<UserDB>(eDB::User)->setGem(1000);
     UIGameWindowCreateData data;
     WindowHelper::openDecoWindow(data);
     frames(32);
@@ -77,14 +81,19 @@ class DecoWindowScrollTest : public AppTest {
 
 TEST_F(DecoWindowScrollTest, DragBringsTheLastShippedRowIntoViewWhereItsBuyButtonWorks) {
   openDecoWindow(10'000'000);
-  // The last row starts below the view: a tap where its button lies reaches nothing of it.
+  // The last row starts below the view. A row below the view whose buy button is still on
+  // the screen takes no tap there.
   ASSERT_FALSE(viewOnScreen().contains(buyButtonOf(LastDeco)));
-  const engine::Vector2 hidden = buyButtonOf(LastDeco);
-  if (hidden.y > 0.0f) {
+  int tappedHidden = 0;
+  for (int decoId = 1; decoId <= LastDeco; ++decoId) {
+    const engine::Vector2 hidden = buyButtonOf(decoId);
+    if (hidden.y <= 0.0f || hidden.y >= viewOnScreen().yMin()) continue;
     engine::Input::tap(hidden);
     frames(4);
-    EXPECT_FALSE(purchaseAsked());
+    EXPECT_FALSE(purchaseAsked()) << "row " << decoId;
+    ++tappedHidden;
   }
+  EXPECT_GT(tappedHidden, 0);
   for (int drags = 0; drags < 8 && !viewOnScreen().contains(buyButtonOf(LastDeco)); ++drags) dragUp();
   ASSERT_TRUE(viewOnScreen().contains(buyButtonOf(LastDeco)));
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);  // the end of the list
