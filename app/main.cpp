@@ -1,6 +1,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/player/HarbourProgram.h"
 #include "app/startup/HarbourApp.h"
 #include "app/startup/HarbourOptions.h"
 #include "engine/assets/Resources.h"
@@ -37,19 +38,22 @@ void installSignalHandlers() {
 
 }  // namespace
 
-// The headless harbour: the game from its first scene, until SIGINT or SIGTERM (or
-// --quit-after); SIGUSR1 sends it to the background and SIGUSR2 brings it back.
+// The harbour: the game from its first scene in a window or headless, until the window is
+// closed, SIGINT or SIGTERM (or --quit-after); or a screenshot, or a script played
+// (HarbourProgram says how). SIGUSR1 sends it to the background and SIGUSR2 brings it back.
 int main(int argc, char** argv) {
   HarbourOptions options = HarbourOptions::parse(argc, argv);
   if (!options.error.empty()) {
-    std::cerr << "harbour: " << options.error << "\n"
-              << "usage: harbour [--data-dir <folder>] [--assets <folder>] [--saved-games-dir <folder>]"
-                 " [--quit-after <seconds>]\n";
+    std::cerr << "harbour: " << options.error << " (harbour --help lists the options)\n";
     return 2;
+  }
+  if (options.help) {
+    std::cout << HarbourOptions::usage();
+    return 0;
   }
   engine::applyFolderOptions(argc, argv);
   engine::SavedGames::applyOptions(argc, argv);
+  // Before SDL starts, which keeps handlers already in place.
   installSignalHandlers();
-  HarbourApp app(HarbourApp::Options{options.quitAfterSeconds, nullptr});
-  return app.run();
+  return HarbourProgram::run(options);
 }

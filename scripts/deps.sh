@@ -5,7 +5,7 @@ HARBOUR_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev libssl-dev libbz2-dev nlohmann-json3-dev libpng-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb
   python3
 )
 

@@ -26,7 +26,7 @@ FOLDER_ORDER = {
     "engine": ["base", "objects", "runtime", "assets", "ui", "motion", "audio", "services",
                "display"],
     "game/data": ["kinds", "settings", "tables", "services", "loading", "ports", "text", "timers",
-                  "events", "records", "ads", "rules"],
+                  "events", "records", "ads", "rules", "tutorial"],
 }
 
 SOURCE_ROOTS = ["engine", "framework", "game", "app", "tests", "bench", "fuzz"]

@@ -2,11 +2,14 @@
 
 #include "app/platform/GameSocialManager.h"
 #include "app/scenes/GameSceneCutScenes.h"
+#include "app/scenes/GameSceneServices.h"
 #include "app/scenes/GameSceneTemplates.h"
 #include "app/scenes/GameSceneWindowManager.h"
 #include "app/scenes/PlaySceneHelper.h"
 #include "app/scenes/SceneHelper.h"
 #include "app/startup/AppFieldServices.h"
+#include "app/tutorial/TutorialManager.h"
+#include "app/tutorial/TutorialTemplates.h"
 #include "game/data/loading/LoadingTemplates.h"
 #include "game/data/records/GamePauseRecords.h"
 #include "game/field/root/FieldTemplates.h"
@@ -18,6 +21,7 @@ void AppInstall::registerTemplates() {
   LoadingTemplates::registerAll();
   WindowTemplates::registerAll();
   FieldTemplates::registerAll();
+  TutorialTemplates::registerAll();
 }
 
 void AppInstall::installPorts() {
@@ -40,4 +44,8 @@ void AppInstall::installPorts() {
   screens.loadLoadDataScene = [](eLoadData type, std::vector<std::uint8_t> bytes) {
     SceneHelper::loadLoadDataScene(type, std::move(bytes));
   };
+  // The tutorial, for the screens and the scene switch (the harbour's port has it too).
+  screens.isTutorialRunning = [] { return TutorialManager::instance()->isRunning(); };
+  screens.runTutorial = [](int tutorialId) { TutorialManager::instance()->run(tutorialId, false); };
+  GameSceneServices::current().disposeTutorial = [] { TutorialManager::instance()->Dispose(); };
 }

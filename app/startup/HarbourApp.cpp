@@ -34,7 +34,7 @@ constexpr std::chrono::milliseconds kBackgroundPoll{10};
 
 HarbourApp::HarbourApp() : HarbourApp(Options{}) {}
 
-HarbourApp::HarbourApp(Options options) : m_options(options) {
+HarbourApp::HarbourApp(Options options) : m_options(std::move(options)) {
   engine::Runtime::reset();
   quitRequested = false;
   backgroundRequested = false;
@@ -94,6 +94,7 @@ void HarbourApp::quit() {
 void HarbourApp::requestQuit() { quitRequested = true; }
 void HarbourApp::requestBackground() { backgroundRequested = true; }
 void HarbourApp::requestForeground() { foregroundRequested = true; }
+bool HarbourApp::isQuitRequested() { return quitRequested; }
 
 void HarbourApp::handleRequests() {
   // A background and a return asked for between two polls both happen, in that order, so
@@ -114,6 +115,7 @@ int HarbourApp::run() {
   start();
   Clock::time_point last = started;
   while (!quitRequested && !engine::Application::isQuitRequested() && !isTimeUp(started)) {
+    if (m_options.poll) m_options.poll();
     handleRequests();
     if (isInBackground()) {
       std::this_thread::sleep_for(kBackgroundPoll);
@@ -123,6 +125,7 @@ int HarbourApp::run() {
     const Clock::time_point now = Clock::now();
     step(std::chrono::duration<float>(now - last).count());
     last = now;
+    if (m_options.afterFrame) m_options.afterFrame();
     const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
                                                                  : DefaultFrameRate;
     std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -25,7 +26,7 @@ class ClockSource;
 // from a monotonic clock until the app asks to quit, quit is requested (a signal, from the
 // main thread's poll) or `quitAfterSeconds` of real time have passed.
 //
-// Headless: nothing is drawn and no input comes in. Main thread only.
+// Headless unless the program opens a display and draws from the hooks. Main thread only.
 class HarbourApp {
  public:
   static constexpr std::string_view Version = "1.0.3";
@@ -38,6 +39,11 @@ class HarbourApp {
     std::optional<double> quitAfterSeconds;
     // Where the tamper-resistant clock reads the time (tests); none: the host's clocks.
     engine::ClockSource* clock = nullptr;
+    // run() calls it at every turn of its loop, before it reads the requests, also in the
+    // background (a window's events come in there).
+    std::function<void()> poll;
+    // run() calls it after every frame it steps (drawing, a status line).
+    std::function<void()> afterFrame;
   };
 
   HarbourApp();
@@ -62,6 +68,7 @@ class HarbourApp {
   static void requestQuit();
   static void requestBackground();
   static void requestForeground();
+  static bool isQuitRequested();
 
   // start(), frames until the end, quit(); the program's exit code (0).
   int run();

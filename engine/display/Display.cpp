@@ -34,6 +34,18 @@ constexpr float DesktopShare = 0.92f;
 // Copies of textures that are gone are looked for this often (frames).
 constexpr unsigned SweepEvery = 60;
 
+bool isDesktopDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
+
+// Stopping SDL's video on a desktop unloads the desktop's libraries, whose own last
+// allocations would then read as leaked to the leak checker; so once started on a desktop,
+// the video stays started for the life of the process (drivers without a desktop load none).
+void releaseVideo() {
+  if (!isDesktopDriver()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // An open display. Members are released in reverse order: the painters before the caches
 // and the frame they draw with, the window last.
 struct OpenDisplay {
@@ -57,7 +69,8 @@ struct OpenDisplay {
     textures.reset();
     painter.reset();
     if (window) SDL_DestroyWindow(window);
-    if (subsystems) SDL_QuitSubSystem(subsystems);
+    if (subsystems & SDL_INIT_VIDEO) releaseVideo();
+    if (subsystems & ~SDL_INIT_VIDEO) SDL_QuitSubSystem(subsystems & ~SDL_INIT_VIDEO);
   }
 };
 
@@ -117,9 +130,8 @@ bool Display::isAvailable() {
   if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // SDL falls back to drivers that show nothing; only a desktop's counts.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool desktop = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const bool desktop = isDesktopDriver();
+  releaseVideo();
   return desktop;
 }
 
@@ -164,6 +176,32 @@ bool Display::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) display.open->input->handle(event, display.callbacks);
   return !display.open->input->hasQuit();
+}
+
+void Display::pushPointer(bool pressed, Vector2 screenPoint) {
+  const OpenDisplay* display = state().open.get();
+  if (!display) return;
+  const Vector2 window = WindowInput::toWindowPixel(screenPoint, display->scale, display->painter->frame()->h);
+  SDL_Event event{};
+  event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(window.x);
+  event.button.y = static_cast<Sint32>(window.y);
+  SDL_PushEvent(&event);
+}
+
+void Display::pushBack() {
+  if (!state().open) return;
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&event);
+  }
 }
 
 void Display::present() {

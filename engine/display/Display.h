@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/base/Vector2.h"
+
 namespace engine {
 
 // The phone's screen, for a program that wants to see the engine: each frame draws what the
@@ -46,6 +48,11 @@ class Display {
   // closed (and from then on). SIGINT and SIGTERM arrive as a close. Off-screen only the
   // events pushed with SDL_PushEvent arrive; with no display open it does nothing (true).
   static bool pumpEvents();
+  // Queues the left mouse button pressed (or released) at a screen point, or Escape typed,
+  // as the window's own events, for the next pumpEvents: replayed input takes the mouse's
+  // way into the engine. Nothing without an open display.
+  static void pushPointer(bool pressed, Vector2 screenPoint);
+  static void pushBack();
   // Draws one frame and, in a window, shows it. Nothing without an open display.
   static void present();
   // Writes the last drawn frame as a PNG of the screen's size (atomically, as every write).

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Input.h"
@@ -20,6 +21,13 @@ constexpr float SpreadPerNotch = 1.1f;
 Vector2 WindowInput::toScreenPoint(int windowX, int windowY, float scale, int screenHeight) {
   return {(static_cast<float>(windowX) + 0.5f) / scale,
           static_cast<float>(screenHeight) - (static_cast<float>(windowY) + 0.5f) / scale};
+}
+
+Vector2 WindowInput::toWindowPixel(Vector2 screenPoint, float scale, int screenHeight) {
+  // The top edge of the screen (y = height) is the window's first row, not one above it.
+  const float lastRow = std::max(0.0f, std::floor(static_cast<float>(screenHeight) * scale) - 1.0f);
+  return {std::max(0.0f, std::floor(screenPoint.x * scale)),
+          std::clamp(std::floor((static_cast<float>(screenHeight) - screenPoint.y) * scale), 0.0f, lastRow)};
 }
 
 bool WindowInput::handle(const SDL_Event& event, const WindowCallbacks& callbacks) {

@@ -36,6 +36,8 @@ class WindowInput {
   // The screen point (origin at the bottom-left) at the centre of the window pixel
   // (origin at the top-left).
   static Vector2 toScreenPoint(int windowX, int windowY, float scale, int screenHeight);
+  // The window pixel (whole numbers) whose centre is nearest that screen point: the way back.
+  static Vector2 toWindowPixel(Vector2 screenPoint, float scale, int screenHeight);
 
   // False once the window has been closed.
   bool handle(const SDL_Event& event, const WindowCallbacks& callbacks);

@@ -48,6 +48,10 @@ class Canvas : public MonoBehaviour {
     SceneChanges::orderChanged();
   }
 
+  // Whether the screen snaps this canvas's graphics to whole pixels; off unless set.
+  bool pixelPerfect() const { return m_pixelPerfect; }
+  void setPixelPerfect(bool value) { m_pixelPerfect = value; }
+
   // True when no enabled canvas lies above this one.
   bool isRootCanvas() const;
   // The top-most enabled canvas above or at this one.
@@ -70,6 +74,7 @@ class Canvas : public MonoBehaviour {
   float m_scaleFactor = 1.0f;
   int m_sortingOrder = 0;
   bool m_overrideSorting = false;
+  bool m_pixelPerfect = false;
 };
 
 }  // namespace engine

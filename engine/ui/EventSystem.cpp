@@ -16,6 +16,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TouchReceiver.h"
 
 namespace engine {
 
@@ -64,6 +65,17 @@ const Canvas* sortingCanvas(const Canvas& canvas) {
   return rootOf(canvas);
 }
 
+// Whether taps reach graphics sorted by that canvas: a nested canvas that overrides its
+// sorting takes them only through an enabled touch receiver on its object.
+bool receivesTaps(const Canvas& sorting) {
+  if (!sorting.overrideSorting() || rootOf(sorting) == &sorting) return true;
+  for (Component* component : sorting.gameObject()->components()) {
+    auto* receiver = dynamic_cast<TouchReceiver*>(component);
+    if (receiver && receiver->isActiveAndEnabled() && !receiver->isDestroying()) return true;
+  }
+  return false;
+}
+
 const Camera* cameraOf(const Canvas& root) {
   switch (root.renderMode()) {
     case RenderMode::ScreenSpaceOverlay: return nullptr;
@@ -94,6 +106,7 @@ struct Target {
   const Camera* camera = nullptr;  // the camera its root canvas is seen through; none on an overlay
   int overlay = 0;
   int sortingOrder = 0;
+  bool receivesTaps = true;  // false under a nested sorting canvas without a touch receiver
   std::size_t pathBegin = 0;  // scene, root, then sibling indices down to the graphic, in paths
   std::size_t pathEnd = 0;
   std::size_t enabledIndex = 0;  // place in Graphic::activeGraphics(): the tie-breaker
@@ -177,6 +190,7 @@ struct TargetCache {
       target.camera = cameraOf(*rootOf(*canvas));
       target.overlay = rootOf(*sorting)->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
       target.sortingOrder = sorting->sortingOrder();
+      target.receivesTaps = receivesTaps(*sorting);
       target.pathBegin = paths.size();
       appendPath(*graphic);
       target.pathEnd = paths.size();
@@ -198,7 +212,7 @@ struct TargetCache {
     refresh();
     const std::uint64_t layout = SceneChanges::layout();
     for (Target& target : targets) {
-      if (!target.graphic->raycastTarget() || target.graphic->isDestroying()) continue;
+      if (!target.receivesTaps || !target.graphic->raycastTarget() || target.graphic->isDestroying()) continue;
       target.updateScreen(layout);
       if (!target.screen.contains(screenPoint)) continue;
       if (target.mask && !target.maskScreen.contains(screenPoint)) continue;

@@ -63,7 +63,7 @@ void AppTest::TearDown() {
 
 HarbourApp& AppTest::start() {
   m_app.reset();
-  m_app = std::make_unique<HarbourApp>(HarbourApp::Options{std::nullopt, &clock});
+  m_app = std::make_unique<HarbourApp>(HarbourApp::Options{std::nullopt, &clock, nullptr, nullptr});
   m_logMark = log->entries().size();
   m_app->start();
   return *m_app;

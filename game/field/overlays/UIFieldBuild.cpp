@@ -5,11 +5,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/ports/FieldScreens.h"
+#include "game/data/tutorial/eTutorialTag.h"
 
 void UIFieldBuild::initialize(eFieldContent type, int typeId, engine::Transform* target) {
   UIFieldObject::initialize(target, FieldScreens::current().rootCanvas());
   m_type = type;
   m_typeId = typeId;
+  setTutorialTag(eTutorialTag::buildTag(type));
 }
 
 void UIFieldBuild::updateRemainTime(std::string text) {

@@ -14,6 +14,7 @@
 #include "game/data/ads/GameAdsManager.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/StallTable.h"
+#include "game/data/tutorial/eTutorialTag.h"
 #include "game/field/customers/CustomerSystem.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldEvents.h"
@@ -58,6 +59,7 @@ void UIFieldBuildComplete::initialize(eFieldContent type, int typeId, engine::Tr
   UIFieldObject::initialize(target, FieldScreens::current().rootCanvas());
   m_type = type;
   m_typeId = typeId;
+  setTutorialTag(eTutorialTag::buildTag(type));
 }
 
 engine::Transform* UIFieldBuildComplete::animatedPart() const { return m_rtContent.get(); }

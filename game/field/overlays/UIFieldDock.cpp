@@ -11,6 +11,7 @@
 #include "game/data/ports/FieldScreens.h"
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/field/DockDB.h"
+#include "game/data/tutorial/eTutorialTag.h"
 
 namespace {
 using Listener = Tamlib::Events::EventManager::Listener;
@@ -19,6 +20,7 @@ using Listener = Tamlib::Events::EventManager::Listener;
 void UIFieldDock::initialize(int dockId, engine::Transform* target) {
   UIFieldObject::initialize(target, FieldScreens::current().rootCanvas());
   m_dockId = dockId;
+  setTutorialTag(eTutorialTag::DockButton);
   Tamlib::Events::EventManager::AddListener(eFieldUIEvent::DockAmount, Listener(this, &UIFieldDock::onRefreshAmountEvent));
   refreshAmount();
   if (m_notifyMark) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
 
 namespace {
 
@@ -86,7 +87,12 @@ void UIFieldObject::scaleContent(engine::Transform* target, bool immediately, fl
   if (done) tween.onComplete(std::move(done));
 }
 
+void UIFieldObject::setTutorialTag(std::string_view tagName) {
+  if (auto* listener = getComponent<TutorialObjectListener>()) listener->setTutorialTagName(tagName);
+}
+
 void UIFieldObject::pushPool() {
   if (engine::Transform* part = animatedPart()) engine::Tween::kill(part);
+  setTutorialTag({});
   GameBasePool::pushPool();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <functional>
 
 #include "engine/base/Vector2.h"
@@ -26,6 +28,10 @@ class UIFieldObject : public GameBasePool {
   void initialize(engine::Transform* worldTarget, engine::Canvas* rootCanvas);
   // Puts the overlay at the target's canvas position (nothing without a target or camera).
   void repose();
+
+  // Moves the tutorial tag of the overlay's listener (an overlay template may carry one) to
+  // `tagName`; going back to the pool clears it, so a hidden copy is never pointed at.
+  void setTutorialTag(std::string_view tagName);
 
   // Shows and hides the overlay's content; the base does nothing.
   virtual void open(bool immediately) { (void)immediately; }

@@ -10,6 +10,7 @@
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/ports/FieldNotifyMark.h"
 #include "game/data/ports/FieldScreens.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
 #include "game/field/overlays/UIFieldAdCustomer.h"
 #include "game/field/overlays/UIFieldBuild.h"
 #include "game/field/overlays/UIFieldBuildComplete.h"
@@ -66,6 +67,7 @@ void registerDock() {
   engine::Templates::add(path(ePool::UIFieldDock), [](GameObject& root) {
     TemplateBuild build(root);
     auto& overlay = makeOverlay<UIFieldDock>(root, {160.0f, 80.0f}, &UIFieldDock::onClick);
+    root.addComponent<TutorialObjectListener>();  // tagged while it floats over a dock
     overlay.setTextAmount(&label(root, "TextAmount", {140.0f, 60.0f}));
     overlay.setNotifyMark(notifyMark(root, eFieldMark::Dock));
   });
@@ -100,6 +102,7 @@ void registerBuild() {
   engine::Templates::add(path(ePool::UIFieldBuild), [](GameObject& root) {
     TemplateBuild build(root);
     auto& overlay = makeOverlay<UIFieldBuild>(root, {200.0f, 80.0f}, &UIFieldBuild::onClick);
+    root.addComponent<TutorialObjectListener>();  // tagged by the content being built
     RectTransform& scaled = content(root, {200.0f, 80.0f});
     overlay.setContent(&scaled);
     overlay.setTextRemainTime(&label(*scaled.gameObject(), "TextRemainTime", {180.0f, 60.0f}));
@@ -110,6 +113,7 @@ void registerBuildComplete() {
   engine::Templates::add(path(ePool::UIFieldBuildComplete), [](GameObject& root) {
     TemplateBuild build(root);
     auto& overlay = makeOverlay<UIFieldBuildComplete>(root, {120.0f, 120.0f}, &UIFieldBuildComplete::onClick);
+    root.addComponent<TutorialObjectListener>();  // tagged by the content being built
     overlay.setContent(&content(root, {120.0f, 120.0f}));
   });
 }

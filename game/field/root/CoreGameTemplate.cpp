@@ -1,6 +1,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Color.h"
 #include "engine/objects/GameObject.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
+#include "game/data/tutorial/eTutorialTag.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/Dock.h"
 #include "game/field/root/FieldLayout.h"
@@ -23,6 +25,7 @@ void FieldTemplates::registerFieldScene() {
     dock->setId(1);
     dock->setUiLocation(anchor.transform());
     game->setDock(dock);
+    dockObject->addComponent<TutorialObjectListener>()->setTutorialTagName(eTutorialTag::Dock);
     marker(*dockObject, {0.45f, 0.3f, 0.2f});
 
     buildFishingSpots(*game);

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
+#include "game/data/tutorial/eTutorialTag.h"
 #include "game/screens/content/UIDockWindow.h"
 #include "game/screens/content/UIFishStorageLayoutGroup.h"
 #include "game/screens/content/UIFishStorageLayoutGroupItem.h"
@@ -58,6 +60,11 @@ void UIDockWindow::buildTemplate(engine::GameObject& root) {
       buySide(box, "Spot", "DockCreateSpotButton", -220.0f, {window, &UIDockWindow::onClickCreateSpot});
   const BuySide stall =
       buySide(box, "Stall", "DockCreateStallButton", 220.0f, {window, &UIDockWindow::onClickCreateStall});
+  // The tutorial's first builds lift the two buy buttons.
+  spot.button->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(
+      eTutorialTag::CreateFishingSpotButton);
+  stall.button->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(
+      eTutorialTag::CreateStallButton);
 
   engine::GameObject* storage = WindowLayout::rect(box, "FishStorage", {880.0f, 360.0f}, {0.0f, -340.0f})->gameObject();
   auto* row = storage->addComponent<engine::HorizontalLayoutGroup>();

@@ -178,6 +178,12 @@ void UIMainWindow::onOpenPrestigeWindow() {
   engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 
+void UIMainWindow::onOpenAttendanceWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openAttendanceWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
 void UIMainWindow::onOpenAdRewardWindow() {
   UIAdRewardWindowCreateData data;
   data.adsType = eAdsSystem::AdGoldReward;

@@ -33,7 +33,7 @@
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
 // "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainDecoButton", "MainShopButton" (the
 // shop's ManagerBox page), "MainNoAdsButton", "MainEventPackageButton", "MainAdGoldRewardIcon",
-// "MainPrestigeButton" and "MainSettingButton".
+// "MainPrestigeButton", "MainSettingButton" and "MainAttendanceButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -74,6 +74,7 @@ class UIMainWindow : public UIGameWindow {
   void onOpenLookAroundWindow();
   void onOpenSettingWindow();
   void onOpenPrestigeWindow();
+  void onOpenAttendanceWindow();
   // The ad gold offer's icon: the ad reward window with the offer's current gold.
   void onOpenAdRewardWindow();
   void onCollectHeart();

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VisualEffect.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
+#include "game/data/tutorial/eTutorialTag.h"
 #include "game/field/root/FieldTemplates.h"
 #include "game/screens/main/UILinearQuestPanel.h"
 #include "game/screens/main/UIMainWindow.h"
@@ -149,6 +151,7 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
                                                    {-450.0f, 160.0f}, {window, &UIMainWindow::onOpenEventPackageWindow})
                                   ->gameObject();
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
+  bindButton(content, "MainAttendanceButton", {window, &UIMainWindow::onOpenAttendanceWindow});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
   auto* boosterButton = booster.addComponent<UIBoosterButton>();
   boosterButton->setAnimator(booster.addComponent<engine::Animator>());
@@ -179,6 +182,8 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   if (engine::Transform* shop = bottom.transform()->find("MainShopButton")) {
     shop->gameObject()->addComponent<engine::Button>()->onClick() +=
         [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); };
+    // The tutorial's shop step lifts the shop button.
+    shop->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(eTutorialTag::ShopButton);
   }
   bindButton(bottom, "MainDecoButton", {window, &UIMainWindow::onOpenDecoWindow});
   bindButton(bottom, "MainPrestigeButton", {window, &UIMainWindow::onOpenPrestigeWindow});

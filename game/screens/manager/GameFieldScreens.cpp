@@ -62,6 +62,12 @@ void GameFieldScreens::openFishingSpotWindow(int fishingSpotId) {
   WindowHelper::openFishingSpotWindow(data);
 }
 
+void GameFieldScreens::openAttendanceWindow() {
+  if (!manager()) return;
+  UIGameWindowCreateData data;
+  WindowHelper::openAttendanceWindow(data);
+}
+
 void GameFieldScreens::openOfflineRewardWindow() {
   if (!manager()) return;
   UIGameWindowCreateData data;

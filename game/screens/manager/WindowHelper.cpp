@@ -32,6 +32,7 @@
 #include "game/screens/shop/UIShopWindowCreateData.h"
 #include "game/screens/rewards/UIAdRewardWindow.h"
 #include "game/screens/rewards/UIAdRewardWindowCreateData.h"
+#include "game/screens/rewards/UIAttendanceWindow.h"
 #include "game/screens/rewards/UIOfflineRewardWindow.h"
 #include "game/screens/rewards/UIProfitBoostWindow.h"
 #include "game/screens/rewards/UIReviewWindow.h"
@@ -173,4 +174,8 @@ void WindowHelper::opneProfitBoostWindow(UIGameWindowCreateData& createData) {
 
 void WindowHelper::openReviewWindow(UIGameWindowCreateData& createData) {
   openOnRoot<UIReviewWindow>(eWindow::ReviewWindow, createData);
+}
+
+void WindowHelper::openAttendanceWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIAttendanceWindow>(eWindow::AttendanceWindow, createData);
 }

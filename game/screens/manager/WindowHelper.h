@@ -57,4 +57,5 @@ class WindowHelper {
   static void openAdRewardWindow(UIAdRewardWindowCreateData& createData);
   static void opneProfitBoostWindow(UIGameWindowCreateData& createData);
   static void openReviewWindow(UIGameWindowCreateData& createData);
+  static void openAttendanceWindow(UIGameWindowCreateData& createData);
 };

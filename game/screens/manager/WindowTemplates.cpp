@@ -30,6 +30,8 @@
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
 #include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIAttendanceItem.h"
+#include "game/screens/rewards/UIAttendanceWindow.h"
 #include "game/screens/rewards/UIBoosterLayoutGroupItem.h"
 #include "game/screens/rewards/UIOfflineRewardWindow.h"
 #include "game/screens/rewards/UIProfitBoostWindow.h"
@@ -74,6 +76,12 @@ void WindowTemplates::registerAll() {
   add(eWindow::ReviewWindow, &UIReviewWindow::buildTemplate);
   addAt(std::string(UIBoosterLayoutGroupItem::ItemPath), &UIBoosterLayoutGroupItem::buildTemplate);
   add(eWindow::ProfitBoostWindow, &UIProfitBoostWindow::buildTemplate);
+  add(eWindow::AttendanceWindow, &UIAttendanceWindow::buildTemplate);
+  const std::string items = std::string(UIAttendanceItem::ItemFolder) + "/";
+  addAt(items + std::string(ePool::UIAttendanceItem), &UIAttendanceItem::buildTemplate);
+  addAt(items + std::string(ePool::UIAttendanceBigItem), &UIAttendanceItem::buildBigTemplate);
+  addAt(items + std::string(ePool::UIAttendanceCardItem), &UIAttendanceCardItem::buildTemplate);
+  addAt(items + std::string(ePool::UIAttendanceBigCardItem), &UIAttendanceCardItem::buildBigTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
   add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);

@@ -1,12 +1,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
+#include "game/data/tutorial/eTutorialTag.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
 #include "game/screens/messages/UIMsgWindow.h"
 
 // A dimmed screen with a panel in the middle: the message above, and under it either the
-// one-button panel or the two-button panel (confirm left, cancel right).
+// one-button panel or the two-button panel (confirm left, cancel right; the confirm carries
+// the tutorial's tag).
 void UIMsgWindow::buildTemplate(engine::GameObject& root) {
   auto* window = WindowLayout::window<UIMsgWindow>(root);
   UIWindowBlock* backBlock = WindowLayout::backBlock(root);
@@ -26,6 +29,8 @@ void UIMsgWindow::buildTemplate(engine::GameObject& root) {
                                                      {-200.0f, 0.0f}, {window, &UIMsgWindow::onConfirm});
   engine::Button* cancel = WindowLayout::button(*pairPanel, "MsgCancelButton", {360.0f, 120.0f}, {200.0f, 0.0f},
                                                 {window, &UIMsgWindow::onCancel});
+  // A purchase's question: the tutorial has the player confirm the first builds.
+  pairConfirm->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(eTutorialTag::MsgConfirmButton);
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setMsgLayout(desc, confirmPanel, pairPanel,

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/data/tutorial/TutorialObjectListener.h"
+#include "game/data/tutorial/eTutorialTag.h"
 #include "game/field/root/FieldTemplates.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
@@ -111,8 +113,10 @@ void UIShopWindow::buildTemplate(engine::GameObject& root) {
   UIWindowBlock* backBlock = WindowLayout::backBlock(root);
   engine::Image* content = WindowLayout::panel(root, "Content", {1040.0f, 1800.0f}, {0.0f, -20.0f});
   GameObject& box = *content->gameObject();
-  WindowLayout::button(box, "ShopCloseButton", {120.0f, 120.0f}, {450.0f, 830.0f},
-                       {static_cast<UIGameWindow*>(window), &UIGameWindow::onClose});
+  engine::Button* close = WindowLayout::button(box, "ShopCloseButton", {120.0f, 120.0f}, {450.0f, 830.0f},
+                                               {static_cast<UIGameWindow*>(window), &UIGameWindow::onClose});
+  // The tutorial has the player close the shop after the first free box.
+  close->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(eTutorialTag::ShopCloseButton);
 
   auto page = [&box](const char* name) -> GameObject& {
     return *WindowLayout::rect(box, name, {1000.0f, 1500.0f}, {0.0f, -120.0f})->gameObject();

@@ -21,7 +21,12 @@ void UIFocusPanel::focus(engine::GameObject* target, eFocusType focusType, float
   }
   auto* targetRect = target ? target->getComponent<engine::RectTransform>() : nullptr;
   engine::RectTransform* hole = m_circleMask.get();
-  if (!targetRect || !hole) return;
+  // Nothing to frame: the caller still goes on (a step waiting for the end would hold the
+  // screen block for ever).
+  if (!targetRect || !hole) {
+    if (endCallback) endCallback();
+    return;
+  }
   const float width = targetRect->rect().width * 1.5f;
   const float height = targetRect->rect().height * 1.5f;
   hole->setLocalScale({width * 1.5f, height * 1.5f, 0.0f});

@@ -35,7 +35,7 @@ class UIFocusPanel : public Tamlib::UIPanel {
   // once 2.25 times the target's size with the panel clear, then together the panel's alpha
   // to FocusAlpha over fadeDuration and the hole to 1.5 times the target's size over
   // scaleDuration, both out-quad; endCallback (may be null) when both are done. A target
-  // without a rectangle leaves everything as it is.
+  // without a rectangle leaves everything as it is and runs endCallback at once.
   void focus(engine::GameObject* target, eFocusType focusType, float fadeDuration, float scaleDuration,
              std::function<void()> endCallback);
   // Fades the panel out over the duration, then runs endCallback (may be null).

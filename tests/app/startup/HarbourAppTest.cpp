@@ -45,6 +45,53 @@ TEST(HarbourOptionsTest, QuitAfterTakesPositiveSecondsAndTheFolderOptionsAreLeft
   }
 }
 
+TEST(HarbourOptionsTest, TheScreenModesScreenshotAndScriptAreReadAndBadCombinationsRefused) {
+  using Screen = HarbourOptions::Screen;
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    Screen screen;
+    const char* screenshot;
+    int frames;
+    const char* script;
+    bool help;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"none", {}, Screen::Auto, nullptr, 1, nullptr, false, ""},
+      {"window", {"--window"}, Screen::Window, nullptr, 1, nullptr, false, ""},
+      {"headless script", {"--headless", "--script", "play.txt"}, Screen::Headless, nullptr, 1, "play.txt", false, ""},
+      {"window script after =", {"--script=play.txt", "--window"}, Screen::Window, nullptr, 1, "play.txt", false, ""},
+      {"screenshot", {"--screenshot", "a.png", "--frames", "90"}, Screen::Auto, "a.png", 90, nullptr, false, ""},
+      {"help", {"--help"}, Screen::Auto, nullptr, 1, nullptr, true, ""},
+      {"both screens", {"--window", "--headless"}, Screen::Window, nullptr, 1, nullptr, false,
+       "--window and --headless cannot be used together"},
+      {"frames without a screenshot", {"--frames", "3"}, Screen::Auto, nullptr, 3, nullptr, false,
+       "--frames counts the frames before a --screenshot"},
+      {"frames zero", {"--screenshot", "a.png", "--frames", "0"}, Screen::Auto, "a.png", 1, nullptr, false,
+       "--frames needs a whole number above 0, not '0'"},
+      {"screenshot and script", {"--screenshot", "a.png", "--script", "s"}, Screen::Auto, "a.png", 1, "s", false,
+       "--screenshot and --script cannot be used together"},
+      {"screenshot in a window", {"--window", "--screenshot", "a.png"}, Screen::Window, "a.png", 1, nullptr, false,
+       "--screenshot draws off-screen, without --window"},
+      {"script without a file", {"--script"}, Screen::Auto, nullptr, 1, nullptr, false, "--script needs a file"},
+      {"script empty", {"--script="}, Screen::Auto, nullptr, 1, nullptr, false, "--script needs a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<const char*> argv{"harbour"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const HarbourOptions options = HarbourOptions::parse(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(options.error, c.error);
+    if (*c.error) continue;
+    EXPECT_EQ(options.screen, c.screen);
+    EXPECT_EQ(options.screenshot, c.screenshot ? std::optional<std::filesystem::path>(c.screenshot) : std::nullopt);
+    EXPECT_EQ(options.frames, c.frames);
+    EXPECT_EQ(options.script, c.script ? std::optional<std::filesystem::path>(c.script) : std::nullopt);
+    EXPECT_EQ(options.help, c.help);
+  }
+}
+
 class HarbourAppTest : public AppTest {};
 
 TEST_F(HarbourAppTest, InTheBackgroundNoFrameRunsAndALongFrameIsClamped) {
@@ -73,12 +120,12 @@ TEST_F(HarbourAppTest, InTheBackgroundNoFrameRunsAndALongFrameIsClamped) {
 
 TEST_F(HarbourAppTest, RunEndsAfterQuitAfterSecondsOrOnAQuitRequest) {
   {
-    HarbourApp timed(HarbourApp::Options{0.2, &clock});
+    HarbourApp timed(HarbourApp::Options{0.2, &clock, nullptr, nullptr});
     EXPECT_EQ(timed.run(), 0);
     EXPECT_TRUE(timed.hasQuit());
     EXPECT_GE(engine::Time::frameCount(), 2);
   }
-  HarbourApp asked(HarbourApp::Options{std::nullopt, &clock});
+  HarbourApp asked(HarbourApp::Options{std::nullopt, &clock, nullptr, nullptr});
   HarbourApp::requestQuit();
   EXPECT_EQ(asked.run(), 0);
   EXPECT_TRUE(asked.hasQuit());

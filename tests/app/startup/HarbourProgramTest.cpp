@@ -38,7 +38,8 @@ class HarbourProcess {
       FILE* out = std::freopen(m_log.c_str(), "w", stderr);
       (void)out;
       const std::string dataFolder = dataDir.string();
-      execl(HARBOUR_BINARY, HARBOUR_BINARY, "--data-dir", dataFolder.c_str(), static_cast<char*>(nullptr));
+      // Headless also when the tests have a desktop (the window test does).
+      execl(HARBOUR_BINARY, HARBOUR_BINARY, "--headless", "--data-dir", dataFolder.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
   }

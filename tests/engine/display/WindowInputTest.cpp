@@ -36,7 +36,13 @@ TEST(WindowInputTest, WindowPixelsMapToScreenPoints) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WindowInput::toScreenPoint(c.x, c.y, c.scale, 640), c.expected);
+    // And back: the pixel whose centre that is.
+    EXPECT_EQ(WindowInput::toWindowPixel(c.expected, c.scale, 640),
+              Vector2(static_cast<float>(c.x), static_cast<float>(c.y)));
   }
+  // The screen's edges stay inside the window.
+  EXPECT_EQ(WindowInput::toWindowPixel({0.0f, 0.0f}, 0.5f, 640), Vector2(0.0f, 319.0f));
+  EXPECT_EQ(WindowInput::toWindowPixel({0.0f, 640.0f}, 0.5f, 640), Vector2(0.0f, 0.0f));
 }
 
 // Events pushed into SDL's queue, as the window would send them, read by pumpEvents.
@@ -93,6 +99,26 @@ TEST_F(DisplayInputTest, AClickTapsTheButtonUnderItsScreenPoint) {
   pushButton(SDL_MOUSEBUTTONUP, 20, 610);
   frame();
   EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(DisplayInputTest, ReplayedPressesAndTheBackKeyTakeTheWindowsWay) {
+  auto* canvas = makeCanvas("Canvas");
+  Image* image = makeImage(canvas->transform(), "TopLeft", Color::white(), {180.0f, 320.0f}, {-90.0f, 160.0f});
+  int clicks = 0;
+  image->gameObject()->addComponent<Button>()->onClick() += [&clicks] { ++clicks; };
+
+  Display::pushPointer(true, {90.0f, 480.0f});
+  frame();
+  EXPECT_TRUE(Input::getMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(90.5f, 479.5f));
+  frame();
+  EXPECT_TRUE(Input::getMouseButton(0)) << "held until its release";
+  Display::pushPointer(false, {90.0f, 480.0f});
+  Display::pushBack();
+  frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::getKeyUp(KeyCode::Escape));
 }
 
 TEST_F(DisplayInputTest, AHeldPressStaysDownUntilReleasedOrTheWindowIsLeft) {

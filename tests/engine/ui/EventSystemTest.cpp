@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TouchReceiver.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,37 @@ TEST_F(EventSystemTest, GraphicsAreDrawnInTheOrderTapsSeeThemFromTheBottom) {
   EXPECT_EQ(drawn, (std::vector<Graphic*>{first, second, shade, onHigh}));
   std::vector<Graphic*> tapped = EventSystem::raycastAll(centre);
   EXPECT_EQ(tapped, (std::vector<Graphic*>{onHigh, second, first}));
+}
+
+// A button lifted above a cover by its own canvas (override sorting) is drawn above it, but
+// takes the tap only while its canvas has a touch receiver; added and removed at run time.
+TEST_F(EventSystemTest, LiftedButtonTakesTapsOnlyThroughATouchReceiver) {
+  Canvas* low = makeCanvas("Low", 0);
+  Canvas* high = makeCanvas("High", 5);
+  Button* lifted = makeButton(low->transform(), "Lifted");
+  makeButton(high->transform(), "Cover");
+  auto* own = lifted->gameObject()->addComponent<Canvas>();
+  own->setOverrideSorting(true);
+  own->setSortingOrder(6);
+  own->setPixelPerfect(false);
+  tapAt(centre);  // drawn above the cover, yet the tap passes through to it
+  std::vector<Graphic*> drawn;
+  EventSystem::drawOrder(drawn);
+  EXPECT_EQ(drawn.back(), lifted->getComponent<Image>());
+  auto* receiver = lifted->gameObject()->addComponent<TouchReceiver>();
+  tapAt(centre);
+  receiver->setEnabled(false);
+  tapAt(centre);
+  receiver->setEnabled(true);
+  tapAt(centre);
+  Object::destroyImmediate(receiver);
+  tapAt(centre);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Cover", "Lifted", "Cover", "Lifted", "Cover"}));
+  // Without its canvas the button sorts with its root again, below the cover.
+  lifted->gameObject()->addComponent<TouchReceiver>();
+  Object::destroyImmediate(own);
+  tapAt(centre);
+  EXPECT_EQ(clicks.back(), "Cover");
 }
 
 TEST_F(EventSystemTest, ChildTargetClicksItsParentButton) {
@@ -303,6 +335,11 @@ class PlainWalk {
     const Hit drawn{&graphic, {overlay, sorting->sortingOrder(), rank}};
     m_drawn.push_back(drawn);
     if (!graphic.raycastTarget()) return;
+    // A nested sorting canvas passes taps through unless it has a touch receiver.
+    if (sorting != root) {
+      auto* receiver = sorting->gameObject()->getComponent<TouchReceiver>();
+      if (!receiver || !receiver->isActiveAndEnabled()) return;
+    }
     const Camera* camera = nullptr;
     if (root->renderMode() == RenderMode::ScreenSpaceCamera) camera = root->worldCamera();
     if (root->renderMode() == RenderMode::WorldSpace) {
@@ -368,6 +405,7 @@ TEST_F(EventSystemTest, CachedTargetsPickWhatThePlainWalkPicks) {
       auto* nested = object->addComponent<Canvas>();
       nested->setOverrideSorting(chance(70));
       nested->setSortingOrder(next(4));
+      if (chance(70)) object->addComponent<TouchReceiver>();
     }
     if (chance(8)) object->addComponent<CanvasGroup>()->setBlocksRaycasts(chance(30));
     if (chance(8)) object->setActive(false);
@@ -406,7 +444,13 @@ TEST_F(EventSystemTest, CachedTargetsPickWhatThePlainWalkPicks) {
       case 7: if (image) image->setRaycastTarget(!image->raycastTarget()); break;
       case 8: (canvas ? canvas : canvases[static_cast<std::size_t>(next(3))])->setSortingOrder(next(4)); break;
       case 9:
-        if (canvas) {
+        if (canvas && chance(30)) {
+          if (auto* receiver = object->getComponent<TouchReceiver>()) {
+            receiver->setEnabled(!receiver->enabled());
+          } else {
+            object->addComponent<TouchReceiver>();
+          }
+        } else if (canvas) {
           canvas->setOverrideSorting(!canvas->overrideSorting());
         } else {
           object->addComponent<Canvas>()->setOverrideSorting(true);

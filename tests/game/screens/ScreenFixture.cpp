@@ -21,6 +21,7 @@
 #include "game/data/ports/FieldScreens.h"
 #include "game/data/ads/GameAdsManager.h"
 #include "game/data/services/GameManager.h"
+#include "game/data/tables/AttendanceTable.h"
 #include "game/data/tables/BoosterTable.h"
 #include "game/data/tables/ConfigTable.h"
 #include "game/data/tables/DecoLevelsTable.h"
@@ -122,6 +123,13 @@ void registerScreenTables() {
   heartDeco["costType"] = "Heart";
   heartDeco["cost"] = "50";
   decos.push_back(heartDeco);
+  engine::json::Value farDeco = decos.front();
+  farDeco["id"] = 404;
+  farDeco["fieldId"] = 2;
+  farDeco["sortOrder"] = 4;
+  farDeco["costType"] = "Gem";
+  farDeco["cost"] = "1500";
+  decos.push_back(farDeco);
   writeJson(tables / "DecoTable.json", decos);
   writeJson(tables / "DecoLevelsTable.json", engine::json::parse(R"([
     {"id": 1, "nextId": 2, "level": 1, "nextLevelCost": "200", "heart": "10"},
@@ -185,6 +193,19 @@ void registerScreenTables() {
   }
   boosters.push_back(otherField);
   writeJson(tables / "BoosterTable.json", boosters);
+  engine::json::Value attendance = readJson(tables / "AttendanceTable.json");
+  const engine::json::Value secondLevel = engine::json::parse(R"([
+    {"id": 8, "level": 2, "day": 1, "nextId": 9, "iconName": "", "rewardLinkId": 2, "dayNameId": 9001},
+    {"id": 9, "level": 2, "day": 2, "nextId": 10, "iconName": "", "rewardLinkId": 4, "dayNameId": 9002},
+    {"id": 10, "level": 2, "day": 3, "nextId": 11, "iconName": "", "rewardLinkId": 3, "dayNameId": 9003},
+    {"id": 11, "level": 2, "day": 4, "nextId": 12, "iconName": "", "rewardLinkId": 7, "dayNameId": 9004},
+    {"id": 12, "level": 2, "day": 5, "nextId": 13, "iconName": "", "rewardLinkId": 5, "dayNameId": 9005},
+    {"id": 13, "level": 2, "day": 6, "nextId": 14, "iconName": "", "rewardLinkId": 2, "dayNameId": 9006},
+    {"id": 14, "level": 2, "day": 7, "nextId": 15, "iconName": "", "rewardLinkId": 3, "dayNameId": 9007},
+    {"id": 15, "level": 3, "day": 1, "nextId": 15, "iconName": "", "rewardLinkId": 2, "dayNameId": 9001}
+  ])");
+  for (const auto& row : secondLevel) attendance.push_back(row);
+  writeJson(tables / "AttendanceTable.json", attendance);
 
   // The shop's entries at the ids its window lays out, with goods, rewards and packages of
   // their own beside the fixture's rows.
@@ -259,6 +280,7 @@ void registerScreenTables() {
   loadTable<RewardPackageTable>(eTable::RewardPackage);
   loadTable<PrestigeTable>(eTable::Prestige);
   loadTable<BoosterTable>(eTable::Booster);
+  loadTable<AttendanceTable>(eTable::Attendance);
   engine::Resources::setAssetsRoot(previous);
 }
 

@@ -20,7 +20,8 @@
 //   folder with a pinned clock, analytics lines in `analytics` ("name|parameter|value").
 //   The screens' data set differs in a few rows, so that rules reading the wrong row show:
 //   the field's dock is numbered 2 (the Dock row of the field's id does not exist); a third
-//   decoration 403 is priced in hearts (50); DecoLevels rows 1 -> 2 -> 3 give 10, 20 and 30
+//   decoration 403 is priced in hearts (50), a fourth 404 belongs to field 2 and costs 1,500
+//   gems; DecoLevels rows 1 -> 2 -> 3 give 10, 20 and 30
 //   hearts and cost 200 and 400 to reach the next (row 3 is the last, its cost column 0);
 //   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
@@ -36,7 +37,9 @@
 //   without goods; 21-24 packages: goods 12 no-ads [no-ads, 100 gems, 50 gems] limit 1, 13
 //   [1,000 gold, box x3, 1,500 gems, manager 1005] limit 3, 14 [manager 1005, manager 1003]
 //   limit 1, 15 [box x1, manager 1005] limit 3), with their goods, rewards and packages added
-//   beside the fixture's;
+//   beside the fixture's; attendance level 2 (rows 8 to 14) gives gold, hearts, gems, ten
+//   manager boxes, manager 1005, gold and, on day 7, gems, then leads to level 3, which has
+//   only its day 1 (row 15);
 // - the fixture's PoolSettings asset, which lists no pools, so that a test can make the pools
 //   it needs through Tamlib::GamePoolManager::setTablePools;
 // - the screens' port for the harbour (GameFieldScreens) installed, and a view-point canvas

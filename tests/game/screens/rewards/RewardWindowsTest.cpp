@@ -206,8 +206,10 @@ TEST_F(UIReviewWindowTest, OpeningRecordsThePromptAndTheButtonOpensTheStorePage)
     SCOPED_TRACE(review ? "review" : "close");
     engine::Application::reset();
     DBHelper::get<UserDB>()->setIsShowedReview(false);
+    const std::string before = fileBytes().at("User");
     FieldScreens::current().openReviewWindow();
     EXPECT_TRUE(DBHelper::get<UserDB>()->isShowedReview()) << "recorded as it opens";
+    EXPECT_NE(fileBytes().at("User"), before) << "and saved at once";
     frames(8);
     clearCaptures();
     ASSERT_TRUE(tapButton(review ? "ReviewButton" : "ReviewCloseButton"));

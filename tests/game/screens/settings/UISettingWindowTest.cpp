@@ -16,8 +16,10 @@
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/GameDatabaseManager.h"
 #include "game/data/records/player/SettingDB.h"
+#include "game/data/services/QualityManager.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/screens/manager/GameScreenServices.h"
+#include "game/screens/manager/WindowLayout.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/settings/UILanguageWindow.h"
@@ -89,12 +91,19 @@ TEST_F(UISettingWindowTest, EachSwitchFlipsItsSavedSettingAndTheSoundSwitchesSet
     const char* toggle;
     bool (SettingDB::*setting)() const;
     float (*volume)();  // null: no volume follows the switch
+    // The render pipeline's value that follows the switch, on and off; null for none.
+    float (*pipeline)();
+    float onValue;
+    float offValue;
   };
   const Case cases[] = {
-      {"music", "SettingBgmToggle", &SettingDB::activeBgm, &engine::AudioMiddleware::playListMasterVolume},
-      {"effects", "SettingSeToggle", &SettingDB::activeSE, &engine::AudioMiddleware::masterVolume},
-      {"shadow", "SettingShadowToggle", &SettingDB::activeShadow, nullptr},
-      {"antialiasing", "SettingAntialiasToggle", &SettingDB::activeAntialias, nullptr},
+      {"music", "SettingBgmToggle", &SettingDB::activeBgm, &engine::AudioMiddleware::playListMasterVolume, nullptr,
+       0.0f, 0.0f},
+      {"effects", "SettingSeToggle", &SettingDB::activeSE, &engine::AudioMiddleware::masterVolume, nullptr, 0.0f, 0.0f},
+      {"shadow", "SettingShadowToggle", &SettingDB::activeShadow, nullptr,
+       [] { return QualityManager::instance()->pipelineAsset().shadowDistance; }, 80.0f, 0.0f},
+      {"antialiasing", "SettingAntialiasToggle", &SettingDB::activeAntialias, nullptr,
+       [] { return static_cast<float>(QualityManager::instance()->pipelineAsset().msaaSampleCount); }, 2.0f, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,6 +116,9 @@ TEST_F(UISettingWindowTest, EachSwitchFlipsItsSavedSettingAndTheSoundSwitchesSet
       if (c.volume) {
         EXPECT_EQ(c.volume(), expected ? 1.0f : 0.0f);
       }
+      if (c.pipeline) {
+        EXPECT_EQ(c.pipeline(), expected ? c.onValue : c.offValue) << "applied to the graphics quality";
+      }
       frames(10);
     }
   }
@@ -118,10 +130,11 @@ TEST_F(UISettingWindowTest, TheChosenResolutionIsSavedAndLitAndTheVersionIsShown
     const char* name;
     const char* button;
     eResolution resolution;
+    float renderScale;
   };
-  const Case cases[] = {{"low", "SettingLowResolutionButton", eResolution::Low},
-                        {"middle", "SettingMidiumResolutionButton", eResolution::Midium},
-                        {"high", "SettingHighResolutionButton", eResolution::High}};
+  const Case cases[] = {{"low", "SettingLowResolutionButton", eResolution::Low, 0.5f},
+                        {"middle", "SettingMidiumResolutionButton", eResolution::Midium, 0.65f},
+                        {"high", "SettingHighResolutionButton", eResolution::High, 0.75f}};
   const char* buttons[] = {"SettingLowResolutionButton", "SettingMidiumResolutionButton",
                            "SettingHighResolutionButton"};
   const engine::Color lit = imageColor("SettingHighResolutionButton");  // the fresh install's choice
@@ -129,6 +142,7 @@ TEST_F(UISettingWindowTest, TheChosenResolutionIsSavedAndLitAndTheVersionIsShown
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(tapButton(c.button));
     EXPECT_EQ(DBHelper::get<SettingDB>()->resolution(), c.resolution);
+    EXPECT_EQ(QualityManager::instance()->pipelineAsset().renderScale, c.renderScale);
     for (const char* button : buttons) {
       EXPECT_EQ(imageColor(button) == lit, std::string_view(button) == c.button) << button;
     }
@@ -253,7 +267,8 @@ TEST_F(UISettingWindowTest, TheLanguageListMarksTheSavedLanguageAndAChoiceReload
   auto background = [this](const char* item) {
     return find(item, "UILanguageWindow")->getComponent<engine::Image>()->color();
   };
-  EXPECT_NE(background("LanguageItemKr"), background("LanguageItemEn"));
+  EXPECT_EQ(background("LanguageItemKr"), WindowLayout::ButtonColor) << "the saved language is selected";
+  EXPECT_NE(background("LanguageItemEn"), WindowLayout::ButtonColor);
 
   // The language in use still asks and reloads.
   for (const char* item : {"LanguageItemKr", "LanguageItemEn"}) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/tutorial/Tutorial.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TouchReceiver.h"
+
+class TutorialObjectListener;
+class UIFocusPanel;
+
+// A step that makes the player tap one button: the button of the object under the row's tag
+// is lifted above the tutorial canvas (its own canvas sorting at the tutorial canvas's order
+// + 1, with a touch receiver so it takes the tap there), the rest of the screen is dimmed by
+// the focus panel (with a hole over the button when the row uses focus) and the step's block
+// catches every other tap. The tap records the row and closes the step; the button's own
+// actions run as well.
+class ButtonTutorial : public Tutorial {
+ public:
+  using Tutorial::Dispose;
+
+  void begin() override;
+  void onClick();
+
+  engine::Button* button() const { return m_button.get(); }
+  engine::Canvas* buttonCanvas() const { return m_buttonCanvas.get(); }
+
+ protected:
+  // Forgets the focus panel and the listener, takes its action off the button, and removes
+  // the canvas and touch receiver it added (one the button had already keeps its object and
+  // gets back its sorting).
+  void Dispose(bool disposing) override;
+
+ private:
+  void liftButton();
+  void releaseButton();
+
+  engine::Ref<TutorialObjectListener> m_listener;
+  engine::Ref<engine::Button> m_button;
+  engine::Ref<engine::Canvas> m_buttonCanvas;
+  engine::Ref<engine::TouchReceiver> m_buttonRaycaster;
+  engine::Ref<UIFocusPanel> m_focusPanel;
+  // What the button's own canvas was before the step took it; none added by the step.
+  bool m_addedCanvas = false;
+  bool m_addedRaycaster = false;
+  bool m_canvasOverrideSorting = false;
+  int m_canvasSortingOrder = 0;
+  bool m_canvasPixelPerfect = false;
+  bool m_clicked = false;
+};
