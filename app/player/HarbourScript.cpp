@@ -14,6 +14,7 @@ using Command = HarbourScript::Command;
 using Kind = Command::Kind;
 
 constexpr std::string_view Blanks = " \t\r";
+constexpr double DefaultDragSeconds = 0.25;
 
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> found;
@@ -85,6 +86,22 @@ std::string read(std::string_view line, Command& command) {
     if (arguments < 2 || arguments > 3) return "'hold' takes a button name or a point (x y) and then seconds";
     if (std::string reason = target(1); !reason.empty()) return reason;
     return positive(parts.back(), "the seconds held");
+  }
+  if (name == "drag") {
+    command.kind = Kind::Drag;
+    if (arguments != 4 && arguments != 5) return "'drag' takes two points (x1 y1 x2 y2) and then, if wanted, seconds";
+    float coordinates[4] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::optional<double> value = number(parts[i + 1]);
+      if (!value || *value < 0.0) {
+        return "the points must be four numbers of 0 or more, not '" + std::string(parts[i + 1]) + "'";
+      }
+      coordinates[i] = static_cast<float>(*value);
+    }
+    command.point = {coordinates[0], coordinates[1]};
+    command.to = {coordinates[2], coordinates[3]};
+    command.seconds = DefaultDragSeconds;
+    return arguments == 5 ? positive(parts[5], "the seconds of the drag") : std::string();
   }
   if (name == "wait" || name == "fast-forward") {
     command.kind = name == "wait" ? Kind::Wait : Kind::FastForward;

@@ -16,6 +16,9 @@
 //   tap <button>             a tap at the centre of the active button of that name
 //   hold <x> <y> <seconds>   a press held that long, then released
 //   hold <button> <seconds>
+//   drag <x1> <y1> <x2> <y2> [seconds]
+//                            a finger down at the first point, moved evenly to the second
+//                            over that long (a quarter of a second unless told), lifted there
 //   back                     the back key
 //   wait <seconds>           the game runs on that long
 //   fast-forward <minutes>   the game runs on that many minutes, as fast as it can
@@ -28,14 +31,17 @@
 // A line that cannot be read stops the parse: `error` says "line N: " and why.
 struct HarbourScript {
   struct Command {
-    enum class Kind { Tap, Hold, Back, Wait, FastForward, Background, Foreground, Clock, Quit };
+    enum class Kind { Tap, Hold, Drag, Back, Wait, FastForward, Background, Foreground, Clock, Quit };
     Kind kind = Kind::Quit;
     // The line in the file, from 1.
     int line = 0;
     // Tap and Hold: the button's name, or the point when the name is empty.
     std::string button;
+    // Drag: where it starts.
     engine::Vector2 point;
-    // Hold, Wait and FastForward: the game seconds.
+    // Drag: where it ends.
+    engine::Vector2 to;
+    // Hold, Drag, Wait and FastForward: the game seconds.
     double seconds = 0.0;
     // Clock: local time in 100 ns ticks.
     std::int64_t ticks = 0;

@@ -70,6 +70,19 @@ std::string ScriptPlayer::play(const Command& command) {
       frame(FrameSeconds);
       return {};
     }
+    case Kind::Drag: {
+      press(command.point);
+      frame(FrameSeconds);
+      const long long steps = std::max(1LL, std::llround(command.seconds / FrameSeconds));
+      for (long long i = 1; i <= steps; ++i) {
+        const float along = static_cast<float>(i) / static_cast<float>(steps);
+        move(command.point + (command.to - command.point) * along);
+        frame(FrameSeconds);
+      }
+      release(command.to);
+      frame(FrameSeconds);
+      return {};
+    }
     case Kind::Back:
       if (engine::Display::isOpen()) {
         engine::Display::pushBack();
@@ -104,6 +117,14 @@ void ScriptPlayer::press(engine::Vector2 point) {
     engine::Display::pushPointer(true, point);
   } else {
     engine::Input::press(point);
+  }
+}
+
+void ScriptPlayer::move(engine::Vector2 point) {
+  if (engine::Display::isOpen()) {
+    engine::Display::pushPointerMove(point);
+  } else {
+    engine::Input::move(point);
   }
 }
 

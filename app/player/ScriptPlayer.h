@@ -49,6 +49,7 @@ class ScriptPlayer {
  private:
   bool frame(float deltaTime);
   void press(engine::Vector2 point);
+  void move(engine::Vector2 point);
   void release(engine::Vector2 point);
   std::string tapPoint(const HarbourScript::Command& command, engine::Vector2& point) const;
 

@@ -137,6 +137,8 @@ Runs the game from its first scene: in a window when a desktop is there, else he
                            tap X Y | tap BUTTON          a tap at a screen point (pixels from
                                                          the bottom-left) or on a button
                            hold X Y SECONDS | hold BUTTON SECONDS
+                           drag X1 Y1 X2 Y2 [SECONDS]    a finger moved from one point to the
+                                                         other (0.25 s unless told), lifted
                            back                          the back key
                            wait SECONDS                  the game runs on
                            fast-forward MINUTES          the game runs on, as fast as it can

@@ -48,19 +48,23 @@ Rect fitted(Rect rect, Rect sprite) {
 }  // namespace
 
 void CanvasPainter::paint() {
-  EventSystem::drawOrder(m_graphics);
+  EventSystem::drawOrder(m_graphics, &m_clips);
   const Rect screen(0.0f, 0.0f, static_cast<float>(m_painter.width()), static_cast<float>(m_painter.height()));
-  for (Graphic* graphic : m_graphics) {
+  for (std::size_t i = 0; i < m_graphics.size(); ++i) {
+    const Graphic* graphic = m_graphics[i];
     const float alpha = graphic->color().a * CanvasGroup::combinedAlpha(*graphic->gameObject());
     if (alpha <= 0.0f) continue;
     const Rect rect = EventSystem::screenRect(*graphic->rectTransform());
-    if (!rect.overlaps(screen)) continue;
+    const std::optional<Rect>& clip = m_clips[i];
+    if (!rect.overlaps(screen) || (clip && !rect.overlaps(*clip))) continue;
+    m_painter.setClip(clip);
     if (const auto* image = dynamic_cast<const Image*>(graphic)) {
       drawImage(*image, rect, alpha);
     } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
       drawText(*text, rect, alpha);
     }
   }
+  m_painter.setClip(std::nullopt);
 }
 
 void CanvasPainter::drawImage(const Image& image, Rect screen, float alpha) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,8 @@ class TextCache;
 class TextureCache;
 
 // Draws the enabled graphics under canvases in the order taps see them
-// (EventSystem::drawOrder), each over its screen rectangle and faded by its canvas groups.
+// (EventSystem::drawOrder), each over its screen rectangle and faded by its canvas groups,
+// and clipped to its nearest RectMask2D's rectangle (a list's viewport).
 // - An image draws its sprite when the sprite's texture has pixels to show, tinted by the
 //   image's colour; a named sprite without pixels is a rounded shape in the image's colour
 //   with the sprite's name on it; no sprite, or an unnamed one without pixels, is a plain
@@ -43,6 +45,7 @@ class CanvasPainter {
   TextureCache& m_textures;
   TextCache& m_texts;
   std::vector<Graphic*> m_graphics;
+  std::vector<std::optional<Rect>> m_clips;
   std::vector<std::string_view> m_lines;
 };
 

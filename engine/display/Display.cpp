@@ -192,6 +192,18 @@ void Display::pushPointer(bool pressed, Vector2 screenPoint) {
   SDL_PushEvent(&event);
 }
 
+void Display::pushPointerMove(Vector2 screenPoint) {
+  const OpenDisplay* display = state().open.get();
+  if (!display) return;
+  const Vector2 window = WindowInput::toWindowPixel(screenPoint, display->scale, display->painter->frame()->h);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.state = SDL_BUTTON_LMASK;
+  event.motion.x = static_cast<Sint32>(window.x);
+  event.motion.y = static_cast<Sint32>(window.y);
+  SDL_PushEvent(&event);
+}
+
 void Display::pushBack() {
   if (!state().open) return;
   for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {

@@ -52,6 +52,8 @@ class Display {
   // as the window's own events, for the next pumpEvents: replayed input takes the mouse's
   // way into the engine. Nothing without an open display.
   static void pushPointer(bool pressed, Vector2 screenPoint);
+  // The mouse moved to a screen point with the left button held.
+  static void pushPointerMove(Vector2 screenPoint);
   static void pushBack();
   // Draws one frame and, in a window, shows it. Nothing without an open display.
   static void present();

@@ -46,7 +46,8 @@ int firstCentreAtOrAfter(float edge) { return static_cast<int>(std::ceil(edge - 
 
 }  // namespace
 
-Painter::Painter(int width, int height, std::uint32_t pixelFormat) : m_width(width), m_height(height) {
+Painter::Painter(int width, int height, std::uint32_t pixelFormat)
+    : m_width(width), m_height(height), m_clipRowEnd(height), m_clipColumnEnd(width) {
   m_frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat);
   if (!m_frame) {
     Log::error(std::string("Display: could not make a frame of the screen's size: ") + SDL_GetError());
@@ -65,16 +66,32 @@ std::uint32_t* Painter::row(int y) const {
                                           static_cast<std::ptrdiff_t>(y) * m_frame->pitch);
 }
 
+void Painter::setClip(std::optional<Rect> clip) {
+  m_clipRow = 0;
+  m_clipRowEnd = m_height;
+  m_clipColumn = 0;
+  m_clipColumnEnd = m_width;
+  if (!clip) return;
+  int first, end;
+  rowsBetween(clip->yMin(), clip->yMax(), first, end);
+  int firstColumn, endColumn;
+  columnsBetween(clip->xMin(), clip->xMax(), firstColumn, endColumn);
+  m_clipRow = first;
+  m_clipRowEnd = end;
+  m_clipColumn = firstColumn;
+  m_clipColumnEnd = endColumn;
+}
+
 void Painter::rowsBetween(float yMin, float yMax, int& first, int& end) const {
   // Rows run from the top: the highest engine height is the first row.
   const float height = static_cast<float>(m_height);
-  first = std::clamp(firstCentreAtOrAfter(height - yMax), 0, m_height);
-  end = std::clamp(firstCentreAtOrAfter(height - yMin), first, m_height);
+  first = std::clamp(firstCentreAtOrAfter(height - yMax), m_clipRow, m_clipRowEnd);
+  end = std::clamp(firstCentreAtOrAfter(height - yMin), first, m_clipRowEnd);
 }
 
 void Painter::columnsBetween(float xMin, float xMax, int& first, int& end) const {
-  first = std::clamp(firstCentreAtOrAfter(xMin), 0, m_width);
-  end = std::clamp(firstCentreAtOrAfter(xMax), first, m_width);
+  first = std::clamp(firstCentreAtOrAfter(xMin), m_clipColumn, m_clipColumnEnd);
+  end = std::clamp(firstCentreAtOrAfter(xMax), first, m_clipColumnEnd);
 }
 
 void Painter::fillSpan(int y, int x0, int x1, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -34,6 +35,10 @@ class Painter {
   int height() const { return m_height; }
   SDL_Surface* frame() const { return m_frame; }
 
+  // Later shapes are drawn only inside that screen rectangle (none: the whole frame); clear
+  // is never clipped.
+  void setClip(std::optional<Rect> clip);
+
   void clear(Color color);
   void fillRect(Rect rect, Color color);
   // A rectangle with its corners rounded by `radius` pixels (at most half its shorter side).
@@ -64,6 +69,11 @@ class Painter {
   int m_height;
   SDL_Surface* m_frame = nullptr;
   std::vector<int> m_columns;  // the source column of each drawn column, reused
+  // The clip in whole rows (from the top) and columns: first and one past the last.
+  int m_clipRow = 0;
+  int m_clipRowEnd;
+  int m_clipColumn = 0;
+  int m_clipColumnEnd;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/runtime/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -51,8 +52,12 @@ bool WindowInput::handle(const SDL_Event& event, const WindowCallbacks& callback
       if (m_pressed || event.wheel.preciseY == 0.0f) break;
       const float notches =
           event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
-      const float spread = std::pow(SpreadPerNotch, notches);
       const Vector2 centre = screenPoint(event.wheel.mouseX, event.wheel.mouseY);
+      if (EventSystem::handlerAt<ScrollHandler>(centre)) {
+        Input::wheel(centre, notches);
+        break;
+      }
+      const float spread = std::pow(SpreadPerNotch, notches);
       const Vector2 reach(PinchReach, 0.0f);
       Input::press(centre - reach, 1);
       Input::press(centre + reach, 2);

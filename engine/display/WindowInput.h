@@ -20,9 +20,10 @@ struct WindowCallbacks {
 // - The left mouse button is pointer 0, as a finger: its press, its moves while held and its
 //   release, at screen points. A press held stays pressed until it is released, so a button
 //   that repeats while held repeats; losing the window (focus lost, minimised) lifts it.
-// - The wheel is a pinch of pointers 1 and 2 around the mouse within one frame, spreading
-//   them by a tenth for each notch up and closing them for each notch down. It is ignored
-//   while the button is held (a finger is down already).
+// - The wheel over a list that scrolls (a UI scroll handler under the mouse) is the engine's
+//   wheel, which scrolls it. Elsewhere it is a pinch of pointers 1 and 2 around the mouse
+//   within one frame, spreading them by a tenth for each notch up and closing them for each
+//   notch down. It is ignored while the button is held (a finger is down already).
 // - Escape is the back key (KeyCode::Escape down and up; its key repeats are dropped).
 // - Closing the window is quitting: onQuit, once. Minimising or hiding the window is going
 //   to the background, restoring or showing it is coming back: onPause(true) and

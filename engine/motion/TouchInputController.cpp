@@ -1,5 +1,7 @@
 #include "engine/motion/TouchInputController.h"
 
+#include "engine/ui/EventSystem.h"
+
 namespace engine {
 
 void TouchInputController::onEnable() {
@@ -36,6 +38,8 @@ float TouchInputController::fingerDistance() const { return (m_fingers[0].positi
 
 void TouchInputController::press(const PointerEvent& event) {
   if (m_fingerCount == 2 || finger(event.pointerId)) return;
+  // A finger that goes down on a list drags the list, not the camera.
+  if (EventSystem::handlerAt<DragHandler>(event.position)) return;
   m_fingers[m_fingerCount++] = Finger{event.pointerId, event.position, event.position};
   m_dragging = false;
 }

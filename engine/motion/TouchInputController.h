@@ -26,7 +26,8 @@ struct TouchGesture {
 //   follows it exactly), and drags until it is lifted.
 // - A second finger down at the same time ends the drag and starts a pinch; when either of
 //   the two is lifted the pinch ends, and the finger left must again move past the threshold
-//   to drag. Fingers beyond two are ignored. Two fingers on one point do not zoom.
+//   to drag. Fingers beyond two are ignored, and so is a finger that goes down on a UI drag handler
+//   (a scroll rect's list): that drag is the list's. Two fingers on one point do not zoom.
 // - Disabled, or with its object inactive, it forgets every finger and reads no gesture;
 //   a finger that is held while it comes back counts only from its next press.
 class TouchInputController : public MonoBehaviour {

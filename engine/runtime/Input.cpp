@@ -15,6 +15,8 @@ struct InputState {
   std::vector<PointerEvent> queuedPointer;
   std::vector<KeyEvent> queuedKeys;
   std::vector<PointerEvent> framePointer;
+  std::vector<WheelEvent> queuedWheel;
+  std::vector<WheelEvent> frameWheel;
   std::vector<KeyCode> held;
   std::vector<KeyCode> downThisFrame;
   std::vector<KeyCode> upThisFrame;
@@ -48,6 +50,7 @@ void Input::tap(Vector2 screenPoint) {
   press(screenPoint);
   release(screenPoint);
 }
+void Input::wheel(Vector2 screenPoint, float notches) { state().queuedWheel.push_back({screenPoint, notches}); }
 void Input::pressKey(KeyCode key) { state().queuedKeys.push_back({key, true}); }
 void Input::releaseKey(KeyCode key) { state().queuedKeys.push_back({key, false}); }
 void Input::typeKey(KeyCode key) {
@@ -63,6 +66,7 @@ bool Input::getMouseButton(int button) { return button == 0 && (state().pointerH
 bool Input::getMouseButtonUp(int button) { return button == 0 && state().pointerUp; }
 Vector2 Input::mousePosition() { return state().pointerPosition; }
 std::span<const PointerEvent> Input::pointerEvents() { return state().framePointer; }
+std::span<const WheelEvent> Input::wheelEvents() { return state().frameWheel; }
 
 void Input::beginFrame() {
   InputState& s = state();
@@ -72,6 +76,8 @@ void Input::beginFrame() {
   s.pointerDown = false;
   s.pointerUp = false;
   s.framePointer.swap(s.queuedPointer);
+  s.frameWheel.clear();
+  s.frameWheel.swap(s.queuedWheel);
   for (const PointerEvent& event : s.framePointer) {
     if (event.pointerId != 0) continue;
     s.pointerPosition = event.position;

@@ -25,6 +25,12 @@ struct PointerEvent {
   int pointerId = 0;
 };
 
+// One turn of the mouse wheel at a screen point: notches up are positive.
+struct WheelEvent {
+  Vector2 position;
+  float notches = 0.0f;
+};
+
 // Pointers and keys. Events are queued between frames (by the app's window or by tests) and
 // become the current frame's input at the start of its input phase. The Android back key
 // is KeyCode::Escape. The mouse-button queries and mousePosition follow pointer 0 only;
@@ -37,6 +43,8 @@ class Input {
   static void release(Vector2 screenPoint, int pointerId = 0);
   // A press and its release of pointer 0 in the same frame.
   static void tap(Vector2 screenPoint);
+  // The wheel turned over that point (for lists that scroll under it).
+  static void wheel(Vector2 screenPoint, float notches);
   static void pressKey(KeyCode key);
   static void releaseKey(KeyCode key);
   // A key pressed and released in the same frame.
@@ -54,6 +62,8 @@ class Input {
   static Vector2 mousePosition();
   // The frame's pointer events, in the order they happened.
   static std::span<const PointerEvent> pointerEvents();
+  // The frame's wheel turns, in the order they happened.
+  static std::span<const WheelEvent> wheelEvents();
 
   // Frame loop and tests.
   static void beginFrame();

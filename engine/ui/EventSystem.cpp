@@ -13,7 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/TouchReceiver.h"
 
 namespace engine {
@@ -23,10 +25,16 @@ namespace {
 struct PointerState {
   bool installed = false;
   bool pressActive = false;
+  bool dragged = false;  // the press moved past the threshold: no click at its release
   Vector2 pressPosition;
   Ref<Component> pressed;    // got the press (a down handler)
   Ref<Component> clickable;  // the click handler under the press
+  Ref<Component> dragger;    // the drag handler under the press
 };
+
+// Drags are as long as on a 160 dpi screen where they are this many pixels.
+constexpr float DragThresholdAt160Dpi = 10.0f;
+constexpr float ReferenceDpi = 160.0f;
 
 PointerState& pointer() {
   static PointerState state;
@@ -102,9 +110,31 @@ struct Target {
   std::size_t pathBegin = 0;  // scene, root, then sibling indices down to the graphic, in paths
   std::size_t pathEnd = 0;
   std::size_t enabledIndex = 0;  // place in Graphic::activeGraphics(): the tie-breaker
+  const RectTransform* mask = nullptr;  // the nearest RectMask2D's rectangle; none without one
+  const Camera* maskCamera = nullptr;
   Rect screen;
+  Rect maskScreen;
   std::uint64_t screenAt = 0;  // the layout count `screen` was computed at; 0: not yet
+
+  void updateScreen(std::uint64_t layout) {
+    if (screenAt == layout) return;
+    screen = screenRectOn(*rect, camera);
+    if (mask) maskScreen = screenRectOn(*mask, maskCamera);
+    screenAt = layout;
+  }
 };
+
+// The rectangle of the nearest enabled RectMask2D at or above the graphic. Masks turned on
+// or off, added or removed move the order count, so the cache finds them again.
+const RectTransform* maskOf(const Graphic& graphic) {
+  for (const Transform* at = graphic.transform(); at; at = at->parent()) {
+    for (Component* component : at->gameObject()->components()) {
+      auto* mask = dynamic_cast<RectMask2D*>(component);
+      if (mask && mask->isActiveAndEnabled()) return dynamic_cast<const RectTransform*>(at);
+    }
+  }
+  return nullptr;
+}
 
 // The enabled graphics under a canvas, top-most first (the order taps search; a frame draws
 // it from the other end), and the screen rectangles asked for so far. Rebuilt when the
@@ -165,6 +195,11 @@ struct TargetCache {
       appendPath(*graphic);
       target.pathEnd = paths.size();
       target.enabledIndex = i;
+      target.mask = maskOf(*graphic);
+      if (target.mask) {
+        const Canvas* maskCanvas = target.mask->getComponentInParent<Canvas>();
+        target.maskCamera = maskCanvas ? cameraOf(*rootOf(*maskCanvas)) : nullptr;
+      }
       targets.push_back(target);
     }
     std::sort(targets.begin(), targets.end(), [this](const Target& a, const Target& b) { return drawnAbove(a, b); });
@@ -178,11 +213,9 @@ struct TargetCache {
     const std::uint64_t layout = SceneChanges::layout();
     for (Target& target : targets) {
       if (!target.receivesTaps || !target.graphic->raycastTarget() || target.graphic->isDestroying()) continue;
-      if (target.screenAt != layout) {
-        target.screen = screenRectOn(*target.rect, target.camera);
-        target.screenAt = layout;
-      }
+      target.updateScreen(layout);
       if (!target.screen.contains(screenPoint)) continue;
+      if (target.mask && !target.maskScreen.contains(screenPoint)) continue;
       if (!CanvasGroup::allowsRaycasts(*target.graphic->gameObject())) continue;
       if (!hit(target.graphic)) return;
     }
@@ -223,12 +256,22 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
   return found;
 }
 
-void EventSystem::drawOrder(std::vector<Graphic*>& graphics) {
+void EventSystem::drawOrder(std::vector<Graphic*>& graphics, std::vector<std::optional<Rect>>* clips) {
   TargetCache& cache = targetCache();
   cache.refresh();
   graphics.clear();
+  if (clips) clips->clear();
+  const std::uint64_t layout = SceneChanges::layout();
   for (auto at = cache.targets.rbegin(); at != cache.targets.rend(); ++at) {
-    if (!at->graphic->isDestroying()) graphics.push_back(at->graphic);
+    if (at->graphic->isDestroying()) continue;
+    graphics.push_back(at->graphic);
+    if (!clips) continue;
+    if (!at->mask) {
+      clips->emplace_back();
+      continue;
+    }
+    at->updateScreen(layout);
+    clips->emplace_back(at->maskScreen);
   }
 }
 
@@ -274,33 +317,95 @@ bool EventSystem::tapButton(std::string_view name) {
   return true;
 }
 
+const GameObject* EventSystem::targetObjectAt(Vector2 screenPoint) {
+  Graphic* target = raycast(screenPoint);
+  return target ? target->gameObject() : nullptr;
+}
+
+float EventSystem::dragThreshold() {
+  return DragThresholdAt160Dpi * std::max(1.0f, Screen::dpi() / ReferenceDpi);
+}
+
+Vector3 EventSystem::screenToPlane(const RectTransform& rect, Vector2 screenPoint) {
+  const Canvas* canvas = rect.getComponentInParent<Canvas>();
+  const Camera* camera = canvas ? cameraOf(*rootOf(*canvas)) : nullptr;
+  if (!camera) return {screenPoint.x, screenPoint.y, rect.position().z};
+  const float depth = camera->worldToScreenPoint(rect.position()).z;
+  return camera->screenToWorldPoint({screenPoint.x, screenPoint.y, depth});
+}
+
 void EventSystem::processInput() {
-  PointerState& state = pointer();
   for (const PointerEvent& event : Input::pointerEvents()) {
-    // Taps come from pointer 0's presses and releases; moves and other fingers are for
-    // drag readers such as the touch camera.
-    if (event.pointerId != 0 || event.action == PointerAction::Move) continue;
-    Graphic* target = raycast(event.position);
-    Component* clickable = target ? handlerOf<PointerClickHandler>(*target->gameObject()) : nullptr;
-    PointerEventData data{event.position, event.action == PointerAction::Press ? event.position : state.pressPosition, 0};
-    if (event.action == PointerAction::Press) {
-      state.pressActive = true;
-      state.pressPosition = event.position;
-      state.clickable = clickable;
-      state.pressed = target ? handlerOf<PointerDownHandler>(*target->gameObject()) : nullptr;
-      if (Component* down = state.pressed.get()) dynamic_cast<PointerDownHandler*>(down)->onPointerDown(data);
-      continue;
+    // Pointer 0 is the finger the UI follows; the others are for the touch camera's pinch.
+    if (event.pointerId != 0) continue;
+    switch (event.action) {
+      case PointerAction::Press: press(event.position); break;
+      case PointerAction::Move: move(event.position); break;
+      case PointerAction::Release: release(event.position); break;
     }
-    if (!state.pressActive) continue;
+  }
+  for (const WheelEvent& wheel : Input::wheelEvents()) scroll(wheel.position, wheel.notches);
+}
+
+void EventSystem::press(Vector2 position) {
+  PointerState& state = pointer();
+  Graphic* target = raycast(position);
+  state.pressActive = true;
+  state.dragged = false;
+  state.pressPosition = position;
+  state.clickable = target ? handlerOf<PointerClickHandler>(*target->gameObject()) : nullptr;
+  state.dragger = target ? handlerOf<DragHandler>(*target->gameObject()) : nullptr;
+  state.pressed = target ? handlerOf<PointerDownHandler>(*target->gameObject()) : nullptr;
+  if (auto* down = dynamic_cast<PointerDownHandler*>(state.pressed.get())) down->onPointerDown({position, position, 0});
+}
+
+void EventSystem::move(Vector2 position) {
+  PointerState& state = pointer();
+  if (!state.pressActive) return;
+  if (!state.dragged) {
+    if ((position - state.pressPosition).magnitude() <= dragThreshold()) return;
+    // The press is a drag from here on: it lets go of what it pressed and clicks nothing.
+    state.dragged = true;
     Ref<Component> pressed = state.pressed;
-    Ref<Component> pressedClickable = state.clickable;
-    state.pressActive = false;
     state.pressed = nullptr;
     state.clickable = nullptr;
-    if (auto* up = dynamic_cast<PointerUpHandler*>(pressed.get())) up->onPointerUp(data);
-    if (clickable && pressedClickable.get() == clickable) {
-      dynamic_cast<PointerClickHandler*>(clickable)->onPointerClick(data);
+    if (auto* up = dynamic_cast<PointerUpHandler*>(pressed.get())) up->onPointerUp({position, state.pressPosition, 0});
+    if (auto* begin = dynamic_cast<BeginDragHandler*>(state.dragger.get())) {
+      begin->onBeginDrag({position, state.pressPosition, 0});
     }
+  }
+  if (auto* drag = dynamic_cast<DragHandler*>(state.dragger.get())) drag->onDrag({position, state.pressPosition, 0});
+}
+
+void EventSystem::release(Vector2 position) {
+  PointerState& state = pointer();
+  if (!state.pressActive) return;
+  const PointerEventData data{position, state.pressPosition, 0};
+  Ref<Component> pressed = state.pressed;
+  Ref<Component> pressedClickable = state.clickable;
+  Ref<Component> dragger = state.dragger;
+  const bool dragged = state.dragged;
+  state.pressActive = false;
+  state.dragged = false;
+  state.pressed = nullptr;
+  state.clickable = nullptr;
+  state.dragger = nullptr;
+  if (dragged) {
+    if (auto* end = dynamic_cast<EndDragHandler*>(dragger.get())) end->onEndDrag(data);
+    return;
+  }
+  Graphic* target = raycast(position);
+  Component* clickable = target ? handlerOf<PointerClickHandler>(*target->gameObject()) : nullptr;
+  if (auto* up = dynamic_cast<PointerUpHandler*>(pressed.get())) up->onPointerUp(data);
+  if (clickable && pressedClickable.get() == clickable) {
+    dynamic_cast<PointerClickHandler*>(clickable)->onPointerClick(data);
+  }
+}
+
+void EventSystem::scroll(Vector2 position, float notches) {
+  if (notches == 0.0f) return;
+  if (auto* handler = dynamic_cast<ScrollHandler*>(handlerAt<ScrollHandler>(position))) {
+    handler->onScroll({position, position, 0}, notches);
   }
 }
 

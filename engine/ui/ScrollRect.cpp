@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Mathf.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -64,6 +65,53 @@ void ScrollRect::setHorizontalNormalizedPosition(float value) {
 
 void ScrollRect::setVerticalNormalizedPosition(float value) {
   setNormalizedPosition({normalizedPosition().x, value});
+}
+
+void ScrollRect::fitContent() const {
+  if (!m_content) return;
+  if (auto* fitter = m_content->gameObject()->getComponent<ContentSizeFitter>()) fitter->fit();
+}
+
+void ScrollRect::moveContent(Vector3 from, Vector3 shift) {
+  RectTransform* view = viewRect();
+  if (!view || !m_content) return;
+  const Rect viewBounds = view->rect();
+  const Rect content = boundsIn(*view, *m_content);
+  if (!m_horizontal || content.width <= viewBounds.width) shift.x = 0.0f;
+  if (!m_vertical || content.height <= viewBounds.height) shift.y = 0.0f;
+  shift.z = 0.0f;
+  m_content->setPosition(from + view->transformVector(shift));
+  // Clamped back onto the content's range on the axes it moved along.
+  const Vector2 at = normalizedPosition();
+  setNormalizedPosition({Mathf::clamp01(at.x), Mathf::clamp01(at.y)});
+}
+
+void ScrollRect::onBeginDrag(const PointerEventData& eventData) {
+  RectTransform* view = viewRect();
+  if (!view || !m_content || eventData.button != 0) return;
+  fitContent();
+  m_dragging = true;
+  m_dragPlaneStart = EventSystem::screenToPlane(*view, eventData.pressPosition);
+  m_contentStart = m_content->position();
+}
+
+void ScrollRect::onDrag(const PointerEventData& eventData) {
+  RectTransform* view = viewRect();
+  if (!m_dragging || !view || !m_content) return;
+  const Vector3 moved = EventSystem::screenToPlane(*view, eventData.position) - m_dragPlaneStart;
+  Vector3 local = view->inverseTransformPoint(view->position() + moved);
+  moveContent(m_contentStart, local);
+}
+
+void ScrollRect::onEndDrag(const PointerEventData&) { m_dragging = false; }
+
+void ScrollRect::onScroll(const PointerEventData&, float notches) {
+  if (!m_content) return;
+  fitContent();
+  // Up shows what is above: the content moves down (or, sideways only, to the right).
+  const float step = notches * m_scrollSensitivity;
+  const Vector3 shift = m_vertical ? Vector3(0.0f, -step, 0.0f) : Vector3(step, 0.0f, 0.0f);
+  moveContent(m_content->position(), shift);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "game/screens/content/UIFishStorageLayoutGroupItem.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
+#include "game/screens/widgets/UIScrollView.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void UIDockWindow::buildTemplate(engine::GameObject& root) {
   auto* fishList = storage->addComponent<UIFishStorageLayoutGroup>();
   fishList->setLayoutGroup(row);
   fishList->setItemPrefabs({engine::Templates::find(std::string(UIFishStorageLayoutGroup::ItemPath))});
+  UIScrollView::wrap(*storage, UIScrollView::Axis::Horizontal);
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setDockLayout({spot.name, stall.name, spot.fishIcon, stall.fishIcon, spot.count, stall.count, spot.cost,

@@ -4,6 +4,7 @@
 #include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
+#include "game/screens/widgets/UIScrollView.h"
 
 // A dimmed screen with a tall panel: the ability-totals button and the close button along
 // the top, the decoration rows under them.
@@ -17,6 +18,7 @@ void UIDecoWindow::buildTemplate(engine::GameObject& root) {
   WindowLayout::button(box, "DecoTotalAbilityButton", {300.0f, 110.0f}, {-330.0f, 730.0f},
                        {window, &UIDecoWindow::onOpenDecoTotalAbilityWindow});
   UIDecoLayoutGroup* list = UIDecoLayoutGroup::build(box, {920.0f, 1400.0f}, {0.0f, -60.0f});
+  UIScrollView::wrap(*list->gameObject());
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setDecoLayout(list);
 }

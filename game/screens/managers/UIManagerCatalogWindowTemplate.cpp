@@ -5,6 +5,7 @@
 #include "game/screens/manager/WindowLayout.h"
 #include "game/screens/managers/UIManagerCatalogWindow.h"
 #include "game/screens/managers/UIManagerLayoutGroup.h"
+#include "game/screens/widgets/UIScrollView.h"
 #include "game/screens/widgets/UIManagerCatalogTab.h"
 #include "game/screens/widgets/UIManagerCatalogTabItem.h"
 
@@ -43,6 +44,7 @@ void UIManagerCatalogWindow::buildTemplate(engine::GameObject& root) {
   }
 
   UIManagerLayoutGroup* list = UIManagerLayoutGroup::build(box, {800.0f, 1300.0f}, {0.0f, -120.0f}, 3);
+  UIScrollView::wrap(*list->gameObject());
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setCatalogLayout(list, tab);
 }

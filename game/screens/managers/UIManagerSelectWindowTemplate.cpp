@@ -8,6 +8,7 @@
 #include "game/screens/managers/UIManagerLayoutGroupItem.h"
 #include "game/screens/managers/UIManagerSelectPanel.h"
 #include "game/screens/managers/UIManagerSelectWindow.h"
+#include "game/screens/widgets/UIScrollView.h"
 
 // A dimmed screen with a tall panel: the title, the select panel (the chosen card and its
 // lines) with the Equip, Unequip and shop buttons in one place under it, and the cards of
@@ -44,6 +45,7 @@ void UIManagerSelectWindow::buildTemplate(engine::GameObject& root) {
       WindowLayout::panel(box, "ManagerSelectShop", {360.0f, 140.0f}, {0.0f, 270.0f}, WindowLayout::ButtonColor)
           ->gameObject();
   layout.layoutGroup = UIManagerLayoutGroup::build(box, {800.0f, 1000.0f}, {0.0f, -330.0f}, 3);
+  UIScrollView::wrap(*layout.layoutGroup->gameObject());
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setSelectLayout(layout);

@@ -8,6 +8,7 @@
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
 #include "game/screens/rewards/UIBoosterLayoutGroupItem.h"
+#include "game/screens/widgets/UIScrollView.h"
 
 void UIProfitBoostWindow::initialize(Tamlib::UIWindowCreateData& createData) {
   UIGameWindow::initialize(createData);
@@ -35,6 +36,7 @@ void UIProfitBoostWindow::buildTemplate(engine::GameObject& root) {
   auto* group = list.addComponent<UIBoosterLayoutGroup>();
   group->setLayoutGroup(stack);
   group->setItemPrefabs({engine::Templates::find(std::string(UIBoosterLayoutGroupItem::ItemPath))});
+  UIScrollView::wrap(list);
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setLayoutGroup(group);
 }

@@ -8,6 +8,7 @@
 #include "game/screens/settings/UILanguageLayoutGroup.h"
 #include "game/screens/settings/UILanguageLayoutGroupItem.h"
 #include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/widgets/UIScrollView.h"
 
 // A dimmed screen with a panel holding the list of languages, one row under the other, and
 // a close button in its corner.
@@ -24,6 +25,7 @@ void UILanguageWindow::buildTemplate(engine::GameObject& root) {
   auto* group = list.addComponent<UILanguageLayoutGroup>();
   group->setLayoutGroup(stack);
   group->setItemPrefabs({engine::Templates::find(std::string(UILanguageLayoutGroupItem::ItemPath))});
+  UIScrollView::wrap(list);
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setLayoutGroup(group);
 }

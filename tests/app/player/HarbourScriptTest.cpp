@@ -72,12 +72,33 @@ TEST(HarbourScriptTest, ALineThatCannotBeReadStopsWithItsNumberAndReason) {
       {"fast-forward negative", "fast-forward -5", "line 1: the minutes must be a number above 0, not '-5'"},
       {"back with an argument", "back twice", "line 1: 'back' takes nothing after it"},
       {"clock not a time", "clock tomorrow", "line 1: 'clock' takes a local date and time (2024-03-10 12:00): "},
+      {"drag one point", "drag 1 2", "line 1: 'drag' takes two points (x1 y1 x2 y2) and then, if wanted, seconds"},
+      {"drag negative point", "drag 1 2 -3 4", "line 1: the points must be four numbers of 0 or more, not '-3'"},
+      {"drag zero seconds", "drag 1 2 3 4 0", "line 1: the seconds of the drag must be a number above 0, not '0'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const HarbourScript script = HarbourScript::parse(c.text);
     EXPECT_TRUE(script.error.starts_with(c.error)) << script.error;
     EXPECT_TRUE(script.commands.empty());
+  }
+}
+
+TEST(HarbourScriptTest, DragReadsItsTwoPointsAndItsSeconds) {
+  struct Case {
+    const char* text;
+    double seconds;
+  };
+  const Case cases[] = {{"drag 540 400 540 1500", 0.25}, {"drag 540 400 540 1500 1.5", 1.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const HarbourScript script = HarbourScript::parse(c.text);
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Drag);
+    EXPECT_EQ(script.commands[0].point, engine::Vector2(540.0f, 400.0f));
+    EXPECT_EQ(script.commands[0].to, engine::Vector2(540.0f, 1500.0f));
+    EXPECT_DOUBLE_EQ(script.commands[0].seconds, c.seconds);
   }
 }
 

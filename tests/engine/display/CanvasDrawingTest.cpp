@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,28 @@ int pixelsUnlike(const Texture2D& picture, Rect rect, Color32 colour) {
 }
 
 using CanvasDrawingTest = DisplayFixture;
+
+TEST_F(CanvasDrawingTest, MaskedGraphicsDrawOnlyInsideTheirMask) {
+  Canvas* canvas = makeCanvas("Canvas");
+  // A masked view x 130..230, y 270..370 (seen by no graphic of its own); its row, 200 wide
+  // and 60 tall at y 340..400, sticks out of it on three sides.
+  GameObject* view = GameObject::create("View", canvas->transform());
+  view->addComponent<RectTransform>()->setSizeDelta({100.0f, 100.0f});
+  view->addComponent<RectMask2D>();
+  makeImage(view->transform(), "Row", Color::red(), {200.0f, 60.0f}, {0.0f, 50.0f});
+  // Beside the view, not under it: drawn whole.
+  makeImage(canvas->transform(), "Free", Color::blue(), {40.0f, 40.0f}, {-140.0f, 0.0f});
+
+  std::optional<Texture2D> picture = shot();
+  ASSERT_TRUE(picture);
+  const Color32 ground = pixelAt(*picture, {5.0f, 5.0f});
+  EXPECT_EQ(pixelAt(*picture, {180.0f, 350.0f}), Red);
+  EXPECT_EQ(pixelsUnlike(*picture, {130.0f, 340.0f, 100.0f, 30.0f}, Red), 0);
+  for (Vector2 outside : {Vector2(100.0f, 350.0f), Vector2(260.0f, 350.0f), Vector2(180.0f, 385.0f)}) {
+    EXPECT_EQ(pixelAt(*picture, outside), ground);
+  }
+  EXPECT_EQ(pixelAt(*picture, {40.0f, 320.0f}), Blue);
+}
 
 TEST_F(CanvasDrawingTest, ImagesAndTextDrawOverTheirRectanglesTopMostLast) {
   Canvas* canvas = makeCanvas("Canvas");

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/display/DisplayFixture.h"
 
 namespace engine {
@@ -168,6 +169,31 @@ TEST_F(DisplayInputTest, DragAndWheelReachTheTouchRig) {
     EXPECT_NEAR(rig->gesture().pinchRatio, c.ratio, 1e-4f);
     EXPECT_FALSE(rig->isPinching());  // the fingers are lifted within the frame
   }
+}
+
+TEST_F(DisplayInputTest, WheelOverAListScrollsItAndPinchesNothing) {
+  auto* rig = GameObject::create("Rig")->addComponent<TouchInputController>();
+  // A 200 x 200 list at the screen's centre over content 600 tall, its top at the view's.
+  Canvas* canvas = makeCanvas("Canvas");
+  Image* view = makeImage(canvas->transform(), "List", Color::white(), {200.0f, 200.0f});
+  GameObject* rows = GameObject::create("Rows", view->transform());
+  auto* content = rows->addComponent<RectTransform>();
+  content->setSizeDelta({200.0f, 600.0f});
+  content->setPivot({0.5f, 1.0f});
+  content->setAnchoredPosition({0.0f, 100.0f});
+  auto* scroll = view->gameObject()->addComponent<ScrollRect>();
+  scroll->setContent(content);
+  scroll->setHorizontal(false);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -1;
+  wheel.wheel.preciseY = -1.0f;
+  wheel.wheel.mouseX = 180;
+  wheel.wheel.mouseY = 320;
+  SDL_PushEvent(&wheel);
+  frame();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100.0f + scroll->scrollSensitivity());
+  EXPECT_FLOAT_EQ(rig->gesture().pinchRatio, 1.0f);
 }
 
 TEST_F(DisplayInputTest, BackKeyQuitAndBackgroundReachTheApplication) {

@@ -10,7 +10,11 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 namespace {
@@ -83,6 +87,31 @@ TEST_F(TouchCameraTest, DragKeepsTheGrabbedGroundUnderTheFinger) {
   Input::release({420.0f, 330.0f});
   frame();
   EXPECT_FALSE(input->isDragging());
+}
+
+TEST_F(TouchCameraTest, DragThatStartsOnAListIsTheLists) {
+  // A 200 x 200 list at the screen's centre (400..600, 150..350) on an overlay canvas.
+  GameObject* canvas = GameObject::create("Canvas");
+  canvas->addComponent<Canvas>();
+  GameObject* view = GameObject::create("List", canvas->transform());
+  view->addComponent<RectTransform>()->setSizeDelta({200.0f, 200.0f});
+  view->addComponent<Image>();
+  view->addComponent<ScrollRect>();
+  struct Case {
+    const char* name;
+    Vector2 from;
+    bool pans;
+  };
+  const Case cases[] = {
+      {"on the list", {500.0f, 250.0f}, false},
+      {"beside it", {200.0f, 250.0f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector3 start = pose()->position();
+    drag(c.from, c.from + Vector2(0.0f, 100.0f));
+    EXPECT_EQ((pose()->position() - start).magnitude() > 1.0f, c.pans);
+  }
 }
 
 TEST_F(TouchCameraTest, PinchZoomsAlongTheViewWithinTheLimits) {

@@ -185,7 +185,7 @@ TEST_F(EventSystemTest, OnlyTheFirstPointersPressAndReleaseTap) {
   makeButton(canvas->transform(), "Right", {200.0f, 0.0f});
   const Vector2 left = centre + Vector2(-200.0f, 0.0f), right = centre + Vector2(200.0f, 0.0f);
   Input::press(left);
-  Input::move(right);  // a drag over the other button is no release there
+  Input::move(left + Vector2(5.0f, 0.0f));  // a move within the drag threshold is still a tap
   Runtime::step(1.0f / 32.0f);
   Input::press(right, 1);  // a second finger
   Input::release(right, 1);
