@@ -11,7 +11,11 @@
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
+#include "game/screens/shop/UIBoxConfirmWindow.h"
+#include "game/screens/shop/UIBoxConfirmWindowCreateData.h"
 #include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UIManagerBoxWindow.h"
+#include "game/screens/shop/UIManagerBoxWindowCreateData.h"
 #include "game/screens/shop/UIManagerGachaWindowCreateData.h"
 #include "game/screens/shop/UINewManagerWindowCreateData.h"
 #include "game/screens/shop/UINoAdsWindow.h"
@@ -49,6 +53,15 @@ void WindowHelper::openBuildSkipWindow(UIBuildSkipWindowCreateData& createData) 
 
 void WindowHelper::openShopWindow(UIShopWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIShopWindow>(eWindow::path(eWindow::ShopWindow), createData);
+}
+
+void WindowHelper::openBoxConfirmWindow(UIBoxConfirmWindowCreateData& createData) {
+  createData.isMessageBox = true;
+  GameUIManager::instance()->openWindow<UIBoxConfirmWindow>(eWindow::path(eWindow::BoxConfirmWindow), createData);
+}
+
+void WindowHelper::openManagerBoxWindow(UIManagerBoxWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerBoxWindow>(eWindow::path(eWindow::ManagerBoxWindow), createData);
 }
 
 void WindowHelper::openEventPackageWindow(UIGameWindowCreateData& createData) {

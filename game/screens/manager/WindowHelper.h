@@ -28,6 +28,9 @@ class WindowHelper {
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
   static void openShopWindow(UIShopWindowCreateData& createData);
+  // On the message-box canvas.
+  static void openBoxConfirmWindow(UIBoxConfirmWindowCreateData& createData);
+  static void openManagerBoxWindow(UIManagerBoxWindowCreateData& createData);
   static void openEventPackageWindow(UIGameWindowCreateData& createData);
   static void openNoAdsWindow(UIGameWindowCreateData& createData);
   static void openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData);

@@ -10,10 +10,14 @@
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
+#include "game/screens/shop/ManagerBox.h"
+#include "game/screens/shop/UIBoxConfirmWindow.h"
 #include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UIManagerBoxWindow.h"
 #include "game/screens/shop/UINoAdsWindow.h"
 #include "game/screens/shop/UIPackageItemLayoutGroup.h"
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
+#include "game/screens/shop/UIProbabilityLayoutGroup.h"
 #include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 #include "game/screens/widgets/UITouchEffect.h"
@@ -35,7 +39,11 @@ void WindowTemplates::registerAll() {
   add(eWindow::EventPackageWindow, &UIEventPackageWindow::buildTemplate);
   add(eWindow::PackagePurchaseWindow, &UIPackagePurchaseWindow::buildTemplate);
   add(eWindow::NoAdsWindow, &UINoAdsWindow::buildTemplate);
+  add(eWindow::BoxConfirmWindow, &UIBoxConfirmWindow::buildTemplate);
+  add(eWindow::ManagerBoxWindow, &UIManagerBoxWindow::buildTemplate);
   UIPackageItemLayoutGroup::registerItemTemplates();
+  UIProbabilityLayoutGroup::registerItemTemplate();
+  ManagerBox::registerTemplates();
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
