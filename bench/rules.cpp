@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <gmp.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/GmpAllocations.h"
 #include "bench/support/ShippedTables.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/base/Base64.h"
@@ -58,39 +56,15 @@ namespace {
 using bench::forEachRow;
 using bench::loadTable;
 using bench::randomBase64;
+using bench::walk;
 
-// GMP's allocations, counted beside operator new's.
-std::uint64_t gmpAllocations = 0;
-
-void* countedAlloc(std::size_t size) {
-  ++gmpAllocations;
-  return std::malloc(size);
-}
-void* countedRealloc(void* block, std::size_t, std::size_t size) {
-  ++gmpAllocations;
-  return std::realloc(block, size);
-}
-void countedFree(void* block, std::size_t) { std::free(block); }
-
-std::uint64_t allocations() { return bench::allocationCount() + gmpAllocations; }
-
-// The row `steps` links along a chain from `start`, or the chain's last row.
-template <class Row, class Next>
-int walk(eTable table, int start, int steps, Next next) {
-  int id = start;
-  for (int i = 0; i < steps; ++i) {
-    const Row* row = GameTableManager::instance()->getRow<Row>(table, id);
-    if (!row || (row->*next)() <= 0) break;
-    id = (row->*next)();
-  }
-  return id;
-}
+std::uint64_t allocations() { return bench::allocationsWithGmp(); }
 
 struct Harbour {
   std::filesystem::path dataDir;
 
   Harbour() {
-    mp_set_memory_functions(countedAlloc, countedRealloc, countedFree);
+    bench::countGmpAllocations();
     dataDir = std::filesystem::temp_directory_path() / ("harbour-bench-rules-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
     engine::DataFolder::setPath(dataDir);

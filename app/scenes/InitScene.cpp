@@ -9,20 +9,17 @@
 #include "engine/services/AppUpdateService.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/helpers/ApplicationHelper.h"
-#include "framework/data/GamePoolManager.h"
 #include "framework/data/consent/Ump.h"
 #include "game/data/ads/GameAdsManager.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/loading/GameUILoadingManager.h"
 #include "game/data/records/DBHelper.h"
-#include "game/data/records/GameDatabaseManager.h"
 #include "game/data/records/player/UserDB.h"
+#include "game/data/records/GameDataStartup.h"
 #include "game/data/services/GameSceneManager.h"
-#include "game/data/settings/AESSettings.h"
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/tables/ConfigHelper.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/tables/ObjectPoolTable.h"
 #include "game/data/text/StringHelper.h"
 
 void InitScene::initialize() {
@@ -122,12 +119,7 @@ bool InitScene::isAlreadyVersionChecked(int maxCheckCount, const std::string& ke
 }
 
 engine::Routine InitScene::coLoadData() {
-  Tamlib::GamePoolManager::setTablePools(&ObjectPoolTable::gamePools);
-  Tamlib::GamePoolManager::instance()->initialize();
-  const AESSettings::Crypto& crypto = AESSettings::instance()->db();
-  GameDatabaseManager* records = GameDatabaseManager::instance();
-  records->initialize(GameDatabaseManager::eMode::File, crypto.key, crypto.iv);
-  records->loadOrCreate();
+  GameDataStartup::startPoolsAndRecords();
   co_return;
 }
 

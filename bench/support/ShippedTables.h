@@ -25,6 +25,19 @@ void forEachRow(eTable key, Each each) {
   for (const auto& [id, row] : GameTableManager::instance()->getTable<Table>(key)->rows()) each(id);
 }
 
+// The row `steps` links along a chain from `start` (the link is the row's `next` member), or
+// the chain's last row.
+template <class Row, class Next>
+int walk(eTable table, int start, int steps, Next next) {
+  int id = start;
+  for (int i = 0; i < steps; ++i) {
+    const Row* row = GameTableManager::instance()->getRow<Row>(table, id);
+    if (!row || (row->*next)() <= 0) break;
+    id = (row->*next)();
+  }
+  return id;
+}
+
 // A repeatable key or IV of `bytes` random bytes, as Base64 text.
 inline std::string randomBase64(std::size_t bytes) {
   std::mt19937 random(static_cast<unsigned>(bytes) * 7919u);

@@ -142,4 +142,10 @@ void AppTest::setDebugSettings(const engine::json::Value& values) {
   engine::json::read(values, *DebugSettings::instance(), engine::json::KeyMode::Lenient);
 }
 
+void AppTest::emptyDataFolder() {
+  for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.path())) {
+    std::filesystem::remove_all(entry.path());
+  }
+}
+
 }  // namespace app_test

@@ -56,6 +56,8 @@ class AppTest : public ::testing::Test {
   std::map<std::string, engine::json::Value> recordsOnDisk() const;
 
   std::filesystem::path dataFile(const std::string& name) const { return m_dataDir.path() / name; }
+  // Removes everything in the data folder, as on a first install.
+  void emptyDataFolder();
 
   // Sets members of the debug settings asset (by their stored names) for this test.
   void setDebugSettings(const engine::json::Value& values);

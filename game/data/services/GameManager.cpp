@@ -74,6 +74,9 @@ void GameManager::startCoreGame(const std::string& fieldSceneName) {
     }
     manager->setCoreGame(coreGame);
     coreGame->initialize();
+    // A start settles the offline stamp as a return does: a stamp that pays nothing now is
+    // cleared, or the minutes played from here on would be paid again after the next quit.
+    manager->setOfflineRewardTime(false);
   });
 }
 

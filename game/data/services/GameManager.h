@@ -33,7 +33,8 @@ class GameManager : public Tamlib::MonoSingleton<GameManager> {
 
   // The mode is stored at once. Core starts loading `fieldSceneName` asynchronously beside
   // the current scene; once it has loaded, its first ICoreGame becomes coreGame and is
-  // initialized (a load that ends after the mode changed again starts nothing). Core without
+  // initialized, and the offline stamp is settled as on a return (kept only while a reward is
+  // due; a load that ends after the mode changed again starts nothing). Core without
   // a field scene name loads nothing: the harbour is one started on its own, which sets
   // itself (setCoreGame). None while in Core disposes the harbour when there is one; None
   // while in None does nothing.

@@ -20,6 +20,7 @@
 #include "game/data/ports/FieldServices.h"
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/GameDatabaseManager.h"
+#include "game/data/records/GameDataStartup.h"
 #include "game/data/records/field/BoosterDB.h"
 #include "game/data/records/field/CorePlayDB.h"
 #include "game/data/records/field/DecoDB.h"
@@ -34,13 +35,11 @@
 #include "game/data/services/GameManager.h"
 #include "game/data/services/GameResourceManager.h"
 #include "game/data/services/GameSceneManager.h"
-#include "game/data/settings/AESSettings.h"
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/tables/ConfigHelper.h"
 #include "game/data/tables/FieldTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/tables/ObjectPoolTable.h"
 #include "game/data/tables/PrestigeTable.h"
 #include "game/field/camera/CameraController.h"
 #include "game/field/camera/ViewPointSystem.h"
@@ -222,12 +221,7 @@ void CoreGame::startStandalone() {
 }
 
 void CoreGame::onStandaloneTablesLoaded() {
-  Tamlib::GamePoolManager::setTablePools(&ObjectPoolTable::gamePools);
-  Tamlib::GamePoolManager::instance()->initialize();
-  const AESSettings::Crypto& crypto = AESSettings::instance()->db();
-  GameDatabaseManager* records = GameDatabaseManager::instance();
-  records->initialize(GameDatabaseManager::eMode::File, crypto.key, crypto.iv);
-  records->loadOrCreate();
+  GameDataStartup::startPoolsAndRecords();
   // Nothing else makes this harbour the running one when it starts on its own.
   if (!GameManager::instance()->coreGame()) GameManager::instance()->setCoreGame(this);
   engine::startCoroutine(*this, coStartWhenPoolsLoaded());

@@ -8,7 +8,8 @@
 
 // The harbour field scene: the root and the dock of the field's first dock, the overlay
 // floating over the pier; the six fishing spots, deliveries and stalls (FieldLayout), the
-// decoration sites, the camera rig with its view points, the cut scenes and the scenery.
+// decoration sites, the camera rig with its view points, the cut scenes and the scenery; the
+// traffic with the entrance and the ad systems.
 void FieldTemplates::registerFieldScene() {
   engine::SceneLoader::registerScene("CoreField_01", [](engine::Scene&) {
     engine::GameObject* rootObject = engine::GameObject::create("CoreGame");
@@ -31,5 +32,6 @@ void FieldTemplates::registerFieldScene() {
     buildCamera(*game);
     buildCutScenes();
     buildScenery();
+    buildTraffic(*game);
   });
 }

@@ -22,6 +22,8 @@ void FieldTemplates::registerAll() {
     registerPrestigeScenery();
     registerShipTemplate();
     registerTransporterTemplate();
+    registerCustomerTemplate();
+    registerAdCustomerTemplate();
     registerFieldScene();
     registerCutScenes();
     return true;

@@ -34,6 +34,8 @@ class FieldTemplates {
   static void registerPrestigeScenery();
   static void registerShipTemplate();
   static void registerTransporterTemplate();
+  static void registerCustomerTemplate();
+  static void registerAdCustomerTemplate();
   static void registerFieldScene();
   // The opening cartoon's cut scene, which the cartoon scene places.
   static void registerCutScenes();
@@ -56,6 +58,10 @@ class FieldTemplates {
   static void buildFishingSpots(CoreGame& game);
   static void buildDeliveries(CoreGame& game);
   static void buildStalls(CoreGame& game);
+
+  // The field scene's traffic (roads, the entrance, the spawners, the ad car and the ad gold
+  // offer), handed to the root; its market lane passes the waypoints of the root's stalls.
+  static void buildTraffic(CoreGame& game);
 
   // Parts the builders share.
   // A child object at a local position.

@@ -230,6 +230,11 @@ void UIMainWindow::onOpenEventPackageWindow() {
   engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 
+void UIMainWindow::onOpenManagerCatalogWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openManagerCatalogWindow(data);
+}
+
 void UIMainWindow::onRefreshProfitPerMinuteEvent(Tamlib::Events::BaseEventArgs* args) {
   (void)args;
   refreshProfitPerMinute();

@@ -31,8 +31,8 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// "MainQuickUpgradeButton", "MainShopButton" (the shop's ManagerBox page), "MainNoAdsButton" and
-// "MainEventPackageButton".
+// "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainShopButton" (the shop's ManagerBox
+// page), "MainNoAdsButton" and "MainEventPackageButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -77,6 +77,7 @@ class UIMainWindow : public UIGameWindow {
   // The no-ads window; its closing redraws the no-ads button.
   void onOpenNoAdsWindow();
   void onOpenEventPackageWindow();
+  void onOpenManagerCatalogWindow();
 
   // Listeners.
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }

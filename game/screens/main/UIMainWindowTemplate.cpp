@@ -34,6 +34,12 @@ GameObject& placeholderButton(GameObject& parent, std::string name, engine::Vect
   return *WindowLayout::panel(parent, std::move(name), size, position, WindowLayout::ButtonColor)->gameObject();
 }
 
+// Turns a button that placeholderButton made into a real one, bound to the handler.
+void bindButton(GameObject& bar, std::string_view name, engine::Delegate<void()> onClick) {
+  engine::Transform* button = bar.transform()->find(name);
+  if (button) button->gameObject()->addComponent<engine::Button>()->onClick() += std::move(onClick);
+}
+
 UILinearQuestPanel* questPanel(GameObject& content) {
   engine::Image* panel = WindowLayout::panel(content, "QuestPanel", {760.0f, 150.0f}, {-140.0f, 640.0f}, BarColor);
   GameObject& bar = *panel->gameObject();
@@ -166,10 +172,9 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     if (entry.mark != eUINotifyMarkEvent::None) notifyMark(button, {160.0f, 160.0f}, entry.mark);
     x += 216.0f;
   }
-  if (engine::Transform* shop = bottom.transform()->find("MainShopButton")) {
-    shop->gameObject()->addComponent<engine::Button>()->onClick() +=
-        [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); };
-  }
+  bindButton(bottom, "MainShopButton",
+             [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); });
+  bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);
   window->setMainLayout(layout);

@@ -1,6 +1,7 @@
 #include "game/screens/manager/GameFieldScreens.h"
 
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
+#include "game/screens/content/UIDockWindowCreateData.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
@@ -34,6 +35,13 @@ void GameFieldScreens::openBuildSkipWindow(eFieldContent type, int typeId) {
   data.type = type;
   data.typeId = typeId;
   WindowHelper::openBuildSkipWindow(data);
+}
+
+void GameFieldScreens::openDockWindow(int dockId) {
+  if (!manager()) return;
+  UIDockWindowCreateData data;
+  data.dockId = dockId;
+  WindowHelper::openDockWindow(data);
 }
 
 bool GameFieldScreens::existWindow(std::string_view windowName) const {

@@ -2,11 +2,15 @@
 
 #include "game/screens/content/UIBuildSkipWindow.h"
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
+#include "game/screens/content/UIDockWindow.h"
+#include "game/screens/content/UIDockWindowCreateData.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
 #include "game/screens/manager/eWindow.h"
+#include "game/screens/managers/UIManagerCatalogWindow.h"
+#include "game/screens/managers/UIManagerInfoWindow.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -83,4 +87,19 @@ void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& create
 
 void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
+}
+
+void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<UIDockWindow>(eWindow::path(eWindow::DockWindow), createData);
+}
+
+void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerInfoWindow>(eWindow::path(eWindow::ManagerInfoWindow), createData);
+}
+
+void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerCatalogWindow>(eWindow::path(eWindow::ManagerCatalogWindow),
+                                                                createData);
 }

@@ -2,6 +2,7 @@
 
 class UIBoxConfirmWindowCreateData;
 class UIBuildSkipWindowCreateData;
+class UIDockWindowCreateData;
 class UIGameWindowCreateData;
 class UIManagerBoxWindowCreateData;
 class UIManagerGachaWindowCreateData;
@@ -37,4 +38,8 @@ class WindowHelper {
   // The box opening and the new-manager window: whichever game window their resources hold.
   static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
+  static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
+  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
+  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
 };

@@ -5,9 +5,16 @@
 #include "engine/assets/Template.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/screens/content/UIBuildSkipWindow.h"
+#include "game/screens/content/UIDockWindow.h"
+#include "game/screens/content/UIFishStorageLayoutGroup.h"
+#include "game/screens/content/UIFishStorageLayoutGroupItem.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
+#include "game/screens/managers/UIAbilityLayoutGroupItem.h"
+#include "game/screens/managers/UIManagerCatalogWindow.h"
+#include "game/screens/managers/UIManagerInfoWindow.h"
+#include "game/screens/managers/UIManagerLayoutGroupItem.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/shop/ManagerBox.h"
@@ -44,7 +51,13 @@ void WindowTemplates::registerAll() {
   UIPackageItemLayoutGroup::registerItemTemplates();
   UIProbabilityLayoutGroup::registerItemTemplate();
   ManagerBox::registerTemplates();
+  add(eWindow::DockWindow, &UIDockWindow::buildTemplate);
+  addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
+  add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
+  add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);
+  addAt("UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), &UIManagerLayoutGroupItem::buildTemplate);
+  addAt("UI/Item/UIAbilityLayoutGroupItem", &UIAbilityLayoutGroupItem::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
   addAt(effects + std::string(ePool::UIPointerEffectLoop), &UITouchEffect::buildLoopTemplate);

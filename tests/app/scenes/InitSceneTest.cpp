@@ -157,9 +157,7 @@ TEST_F(InitSceneTest, EachSilentPlatformHoldsTheStartUpForTheLimitOnly) {
   };
   for (const SilentCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.path())) {
-      std::filesystem::remove_all(entry.path());
-    }
+    emptyDataFolder();
     log->clear();
     start();
     c.script();

@@ -30,6 +30,12 @@ class PersistenceTest : public AppTest {
     if (!offline || !offline->lastOfflineTime) return -1.0;
     return (engine::TamperResistantClock::now() - *offline->lastOfflineTime).totalSeconds();
   }
+  // A stall that sells, without which no offline reward is due.
+  static void openStall() {
+    StallDB* stalls = DBHelper::get<StallDB>();
+    stalls->add(301);
+    stalls->get(301)->activated = true;
+  }
   // The time factor of the offline reward: whole half-minutes away.
   static long halfMinutes(double seconds) { return static_cast<long>(std::trunc(seconds / 60.0 * 0.5)); }
 };
@@ -95,9 +101,7 @@ TEST_F(PersistenceTest, TheOfflineTimeAcrossARestartNeverExceedsTheTimeReallyAwa
   };
   for (const AwayCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.path())) {
-      std::filesystem::remove_all(entry.path());
-    }
+    emptyDataFolder();
     start();
     ASSERT_TRUE(runUntilHarbour());
     quit();
@@ -113,6 +117,69 @@ TEST_F(PersistenceTest, TheOfflineTimeAcrossARestartNeverExceedsTheTimeReallyAwa
     }
     quit();
   }
+}
+
+struct RestartCase {
+  const char* name;
+  std::int64_t closedFor;  // between the first quit and the start that follows it
+  bool rewardDue;          // that start finds a reward due, left unclaimed
+};
+
+// Quit with a stall running, start again, play two hours, quit, come back ten minutes later:
+// the last start pays the ten minutes, or, where the earlier reward was due and left
+// unclaimed, everything since its stamp; never the two hours played in between.
+TEST_F(PersistenceTest, TheOfflineTimeAtAStartNeverCountsMinutesThatWerePlayed) {
+  const RestartCase cases[] = {
+      {"closed for less than the least time", 290 * kSecond, false},
+      {"closed for an hour", kHour, true},
+  };
+  for (const RestartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    emptyDataFolder();
+    start();
+    ASSERT_TRUE(runUntilHarbour());
+    openStall();
+    quit();
+
+    clock.advance(c.closedFor);
+    start();
+    ASSERT_TRUE(runUntilHarbour());
+    const OfflineRewardDB* offline = DBHelper::get<OfflineRewardDB>();
+    EXPECT_EQ(offline->lastOfflineTime.has_value(), c.rewardDue);
+
+    clock.advance(2 * kHour);  // the player's two hours
+    frames(2);
+    quit();
+
+    clock.advance(kTenMinutes);
+    start();
+    ASSERT_TRUE(runUntilRecords());
+    const double away = secondsAway();
+    if (c.rewardDue) {
+      EXPECT_GE(away, static_cast<double>(c.closedFor + 2 * kHour + kTenMinutes) / kSecond);
+    } else {
+      EXPECT_GE(away, 600.0);
+      EXPECT_LE(away, 600.0 + realTime() + 1e-6);
+    }
+    quit();
+  }
+}
+
+TEST_F(PersistenceTest, TwoBackgroundsWithoutAClaimKeepTheFirstStamp) {
+  start();
+  ASSERT_TRUE(runUntilHarbour());
+  openStall();
+  app().background();
+  const engine::DateTime first = *DBHelper::get<OfflineRewardDB>()->lastOfflineTime;
+  clock.advance(kHour);
+  app().foreground();
+  frames(2);
+  clock.advance(kTenMinutes);
+  app().background();
+  ASSERT_TRUE(DBHelper::get<OfflineRewardDB>()->lastOfflineTime);
+  EXPECT_EQ(*DBHelper::get<OfflineRewardDB>()->lastOfflineTime, first);
+  app().foreground();
+  quit();
 }
 
 void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }

@@ -140,9 +140,7 @@ TEST_F(StartupFlowTest, TheOpeningPlaysOnlyOnAFirstRunUnlessDebugSkipsIt) {
   };
   for (const CartoonCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.path())) {
-      std::filesystem::remove_all(entry.path());
-    }
+    emptyDataFolder();
     setDebugSettings({{"m_isDebugMode", false}, {"m_skipCartoon", false}});
     if (c.shownBefore) {
       start();

@@ -12,6 +12,7 @@
 #include "engine/base/Base64.h"
 #include "engine/base/FailIf.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/TamperResistantClock.h"
 #include "engine/ui/Camera.h"
@@ -60,6 +61,32 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 std::filesystem::path shippedAssets() { return engine::Resources::builtInAssetsRoot(); }
+
+// The field's overlays and text effects, the shipped rows of those folders, as the ObjectPool
+// table of the assets folder (the screens' items are built above the field).
+void writeFieldPools(const std::filesystem::path& assets) {
+  engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
+  engine::json::Value fieldPools = engine::json::Value::array();
+  for (const auto& row : shippedPools) {
+    const std::string folder = row["path"];
+    if (folder == "UI/Field" || folder == "UI/Effect") {
+      if (row["fileName"] == "UIPointerEffect" || row["fileName"] == "UIPointerEffectLoop") continue;
+      fieldPools.push_back(row);
+    }
+  }
+  std::ofstream(assets / "Table" / "ObjectPoolTable.json") << fieldPools.dump();
+}
+
+// The shipped tables and settings as they are, but for the field's pools of the ObjectPool table.
+std::filesystem::path makeShippedAssets() {
+  static testing_support::TempDir assets;
+  for (const char* folder : {"Table", "Settings"}) {
+    std::filesystem::copy(shippedAssets() / folder, assets.path() / folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  writeFieldPools(assets.path());
+  return assets.path();
+}
 
 void appendRows(const std::filesystem::path& table, std::initializer_list<engine::json::Value> rows) {
   engine::json::Value all = engine::json::parse(readFile(table));
@@ -154,6 +181,26 @@ void addChainRows(const std::filesystem::path& tables) {
   std::ofstream(tables / "BoosterTable.json") << boosters.dump();
 }
 
+// Stalls 4 and 5 of the field scene selling fish 3 (price 1) with sale volumes of 5 and 4, and
+// 1 and 2 customers a minute: prices of 5 and 4 at a main traffic of 3 a minute.
+void addTrafficRows(const std::filesystem::path& tables) {
+  using engine::json::Value;
+  auto stall = [](int id, int customers) {
+    return Value{{"id", id}, {"nameId", 3400 + id}, {"prevId", 0}, {"nextId", 0}, {"fieldId", 1},
+                 {"deliveryId", id}, {"fishId", 3}, {"startLevelsId", 1}, {"slotDefaultCount", 3},
+                 {"cost", "30"}, {"buildCoolTime", 10.0}, {"buildReduceTime", 5.0}, {"buildSkipCost", 1},
+                 {"adsSystemId", 5}, {"addCustomerPerMinute", customers}, {"iconName", "Stall_01"},
+                 {"animationName", ""}};
+  };
+  auto curve = [](int id, int stallId, const char* category, const char* volume) {
+    return Value{{"id", id}, {"stallId", stallId}, {"category", category}, {"minLevel", 1},
+                 {"maxLevel", 0},  {"riseRate", 0.0},   {"upgradeVolume", volume}};
+  };
+  appendRows(tables / "StallTable.json", {stall(4, 1), stall(5, 2)});
+  appendRows(tables / "StallUpgradeTable.json", {curve(106, 4, "Cost", "10"), curve(107, 4, "Volume", "5"),
+                                                 curve(108, 5, "Cost", "10"), curve(109, 5, "Volume", "4")});
+}
+
 // The fixture tables and settings, with the shipped field pools in place of the fixture's.
 std::filesystem::path makeAssets() {
   static testing_support::TempDir assets;
@@ -170,24 +217,30 @@ std::filesystem::path makeAssets() {
   std::ofstream(decoLevels) << levels.dump();
 
   addChainRows(assets.path() / "Table");
+  addTrafficRows(assets.path() / "Table");
 
-  // The field's overlays and text effects: the shipped rows of those folders.
-  engine::json::Value shippedPools = engine::json::parse(readFile(shippedAssets() / "Table" / "ObjectPoolTable.json"));
-  engine::json::Value fieldPools = engine::json::Value::array();
-  for (const auto& row : shippedPools) {
-    const std::string folder = row["path"];
-    if (folder == "UI/Field" || folder == "UI/Effect") {
-      if (row["fileName"] == "UIPointerEffect" || row["fileName"] == "UIPointerEffectLoop") continue;
-      fieldPools.push_back(row);
-    }
+  // The ad car's cool time and stop of 30 s, and a Car booster of 7.8 cars a minute (7 once
+  // truncated).
+  std::filesystem::path configTable = assets.path() / "Table" / "ConfigTable.json";
+  engine::json::Value config = engine::json::parse(readFile(configTable));
+  for (auto& row : config) {
+    if (row["id"] == 216) row["value"] = "30";
   }
-  std::ofstream(assets.path() / "Table" / "ObjectPoolTable.json") << fieldPools.dump();
+  std::ofstream(configTable) << config.dump();
+  std::filesystem::path boosterTable = assets.path() / "Table" / "BoosterTable.json";
+  engine::json::Value boosters = engine::json::parse(readFile(boosterTable));
+  for (auto& row : boosters) {
+    if (row["type"] == "Car") row["typeByArg"] = 7.8;
+  }
+  std::ofstream(boosterTable) << boosters.dump();
+
+  writeFieldPools(assets.path());
 
   engine::json::Value settings = engine::json::parse(readFile(shippedAssets() / "Settings" / "PoolSettings.json"));
   engine::json::Value models = engine::json::Value::array();
   for (const auto& pool : settings["gamePools"]) {
     const std::string path = pool["resPath"];
-    for (const char* kept : {"Angler/Angler_0", "Car/Car_01", "Cart/Cart_01", "CourierCat_01", "Manager_01",
+    for (const char* kept : {"Angler/Angler_0", "Car/Car_0", "Cart/Cart_01", "CourierCat_01", "Manager_01",
                              "Ship/Ship_01"}) {
       if (path.find(kept) != std::string::npos) {
         models.push_back(pool);
@@ -382,8 +435,10 @@ void EventRecorder::onEvent(Tamlib::Events::BaseEventArgs* args) {
 
 // ---- the fixture ----
 
+void FieldTest::useShippedData() { s_shippedData = true; }
+
 void FieldTest::SetUpTestSuite() {
-  static const std::filesystem::path assets = makeAssets();
+  static const std::filesystem::path assets = s_shippedData ? makeShippedAssets() : makeAssets();
   engine::Resources::setAssetsRoot(assets);
   engine::RuntimeScope scope;
   loadTables();
@@ -394,6 +449,7 @@ void FieldTest::SetUp() {
   engine::clearReportedFailures();
   MissingRowLog::clear();
   Tamlib::SystemRandom::setSeed(1);
+  engine::Random::initState(1);
   engine::DataFolder::setPath(m_dataDir.path());
   engine::DateTime::setTestLocalOffset(engine::TimeSpan(9, 0, 0));
   engine::TamperResistantClock::setSource(&m_clock);

@@ -33,21 +33,22 @@ class CoreGame;
 // Data. One data set per test program (the table manager and the settings assets keep what
 // they load for the life of the process): the fixture tables of tests/fixtures (one field,
 // fishing spots 101 and 102, stalls 301 and 302, deliveries 201 and 202, decorations 401 and
-// 402, prestiges 1 and 2, the Car booster 4; DecoLevels row 1 gives 1500 hearts, "1.5 A";
-// CutScene rows 1 to 5 named as the cut scenes of the field scene and the cartoon,
-// "CartoonCutScene", "EntryCutScene", "DecoCutScene", "StallCutScene" and
-// "FishingSpotCutScene"; the shipped settings' shadow material), and the production chain's
-// rows under the ids of the field scene's contents (spot 1, stalls and deliveries 2 and 3;
-// see addChainRows in FieldFixture.cpp), with the shipped pool lists in place of the
-// fixture's: the ObjectPool table's field overlays and text effects, and a few models of
-// the PoolSettings asset (Angler_01 to 03, Car_01, Cart_01, CourierCat_01, Manager_01,
+// 402, prestiges 1 and 2, the Car booster 4 of 7.8 cars a minute; DecoLevels row 1 gives
+// 1500 hearts, "1.5 A"; Config 216, the ad car's cool time and stop, 30 s; CutScene rows 1
+// to 5 named as the cut scenes of the field scene and the cartoon, "CartoonCutScene",
+// "EntryCutScene", "DecoCutScene", "StallCutScene" and "FishingSpotCutScene"; the shipped
+// settings' shadow material), and the production chain's rows under the ids of the field
+// scene's contents (spot 1, stalls and deliveries 2 and 3; see addChainRows in
+// FieldFixture.cpp) and the scene's stalls 4 and 5 priced 5 and 4 (addTrafficRows), with the shipped pool lists in place of the fixture's: the ObjectPool
+// table's field overlays and text effects, and a few models of
+// the PoolSettings asset (Angler_01 to 03, Car_01 to 04, Cart_01, CourierCat_01, Manager_01,
 // Ship_01). Copied once into a temporary assets folder, which stays the assets root.
 //
 // Each test starts from a fresh engine (RuntimeScope), a fresh temporary data folder with
 // fresh records (a random record key; loadOrCreate, so nothing is on disk until a record
 // saves itself), the tamper-resistant clock pinned at 2024-03-10 12:00 local time (advance
-// it with advanceClock), the shared random source seeded with 1, the field's templates
-// registered and every pool of the data set created. A 1080x1920 screen, a root canvas, a
+// it with advanceClock), the shared random sources (the game's and the engine's) seeded with
+// 1, the field's templates registered and every pool of the data set created. A 1080x1920 screen, a root canvas, a
 // field canvas and a view-point canvas, and an orthographic main camera at the origin
 // looking along +z (half height 5, so a point at (x, y) lies at the viewport point
 // (0.5 + x / 5.625, 0.5 + y / 10)).
@@ -167,6 +168,12 @@ class EventRecorder {
 std::vector<Tamlib::Events::EventKey> fieldEventKeys();
 
 class FieldTest : public ::testing::Test {
+ public:
+  // The shipped tables and settings in place of the fixture's (with the same field pools of
+  // the ObjectPool table and every model of the PoolSettings asset): called before the first
+  // test of a program that runs on the shipped data.
+  static void useShippedData();
+
  protected:
   static void SetUpTestSuite();
 
@@ -214,6 +221,7 @@ class FieldTest : public ::testing::Test {
   testing_support::TempDir m_dataDir;
   engine::ManualClockSource m_clock{kNoonTicks};
   engine::Ref<CoreGame> m_harbour;
+  static inline bool s_shippedData = false;
 };
 
 template <class T>

@@ -29,6 +29,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/GoodsTable.h"
 #include "game/data/tables/LinearQuestTable.h"
+#include "game/data/tables/ManagerAbilityTable.h"
 #include "game/data/tables/ManagerBoxTable.h"
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/tables/RewardTable.h"
@@ -137,6 +138,27 @@ void registerScreenTables() {
   ])");
   for (const auto& row : offLine) quests.push_back(row);
   writeJson(tables / "LinearQuestTable.json", quests);
+  // Manager 1004's levels go on from level 2 to level 31, a card and a heart a level.
+  engine::json::Value abilities = readJson(tables / "ManagerAbilityTable.json");
+  for (auto& row : abilities) {
+    if (row["id"] != 42) continue;
+    row["nextId"] = 4203;
+    row["needCardCount"] = 1;
+    row["needHeartCount"] = "1";
+  }
+  for (int level = 3; level <= 31; ++level) {
+    engine::json::Value row = engine::json::parse(R"({"abilityTypes": ["ShipAmountUp", "ShipSpeedUp"],
+      "descStringIds": [1101, 1102]})");
+    row["id"] = 4200 + level;
+    row["nextId"] = level == 31 ? 0 : 4201 + level;
+    row["level"] = level;
+    row["abilityValues"] = engine::json::parse("[0.1, 0.1]");
+    row["abilityValues"][0] = 0.05 * level;
+    row["needCardCount"] = level == 31 ? 0 : 1;
+    row["needHeartCount"] = level == 31 ? "0" : "1";
+    abilities.push_back(row);
+  }
+  writeJson(tables / "ManagerAbilityTable.json", abilities);
   engine::json::Value config = readJson(tables / "ConfigTable.json");
   for (auto& row : config) {
     if (row["id"] == 208) row["value"] = "3600";  // MaxOfflineRewardTime, as the records' fixture has it
@@ -220,6 +242,7 @@ void registerScreenTables() {
   loadTable<RewardTable>(eTable::Reward);
   loadTable<RewardPackageTable>(eTable::RewardPackage);
   loadTable<ManagerBoxTable>(eTable::ManagerBox);
+  loadTable<ManagerAbilityTable>(eTable::ManagerAbility);
   engine::Resources::setAssetsRoot(previous);
 }
 

@@ -24,7 +24,9 @@
 //   hearts and cost 200 and 400 to reach the next (row 3 is the last, its cost column 0);
 //   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
-//   delivery of stall 302) and buying decoration 401; the Shop rows are those the shop window
+//   delivery of stall 302) and buying decoration 401; manager 1004's levels go on past
+//   level 2 (ManagerAbility 42 -> 4203 -> ... -> 4231, level 31 the last), a card and a
+//   heart each; the Shop rows are those the shop window
 //   lays out (1-3 manager boxes: goods 21 by ad (one draw of box 3: Common 0.125, Rare 0.1,
 //   Legendary 0.775), 22/23 hearts 1,500/13,500, 24/25 gems 1,500/100, where 22 and 24 draw
 //   twice from box 2, which holds manager 1005 alone, and 23 and 25 ten times from box 1; 11-16 the Gem page: 11 granted outright (100 gems), 12 by ad 12 (10 gems), 13

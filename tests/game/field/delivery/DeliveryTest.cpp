@@ -21,6 +21,8 @@
 #include "game/data/records/field/DockDB.h"
 #include "game/data/records/field/StallDB.h"
 #include "game/data/records/player/ManagerDB.h"
+#include "game/field/customers/CustomerSpawner.h"
+#include "game/field/customers/CustomerSystem.h"
 #include "game/field/models/CartModel.h"
 #include "game/field/models/CharacterModel.h"
 #include "game/field/overlays/UIFieldEmoji.h"
@@ -59,6 +61,12 @@ class DeliveryTest : public FieldTest {
     Transporter* current = delivery().transporter();
     if (!current) throw std::runtime_error("the delivery has no cart");
     return *current;
+  }
+  // The harbour started with its main traffic stopped: the stall's customers would take from
+  // the stock these tests count. (Its cars live under the main spawner's object.)
+  void startWithoutCustomers() {
+    startHarbour();
+    harbour().customerSystem()->mainSpawner()->gameObject()->setActive(false);
   }
   DockData& dock() { return *db<DockDB>().get(1); }
   BigInteger stock() { return db<StallDB>().get(kStall)->amount(); }
@@ -124,7 +132,7 @@ class CartLoadTest : public DeliveryTest, public ::testing::WithParamInterface<L
 TEST_P(CartLoadTest, ALoadTakesUpToAVolumeOfTheStallsFishAndWaitsWithoutIt) {
   const LoadCase& c = GetParam();
   buyDelivery(2);  // a volume of 50
-  startHarbour();
+  startWithoutCustomers();
   dock().increaseAmount(kFish, c.dockOwnFish);
   dock().increaseAmount(1, c.dockOtherFish);
   cart().unload();  // its first free load delivered; the box is empty
@@ -166,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Carts, CartLoadTest, ::testing::ValuesIn(kLoads),
 
 TEST_F(DeliveryTest, ANewCartDeliversAFreeLoadThenShuttlesAndWaitsForFishAtTheDock) {
   buyDelivery(1);
-  startHarbour();
+  startWithoutCustomers();
   dock().increaseAmount(kFish, 7);
   EXPECT_EQ(state(), static_cast<int>(State::Move));
   {
@@ -212,7 +220,7 @@ TEST_F(DeliveryTest, ANewCartDeliversAFreeLoadThenShuttlesAndWaitsForFishAtTheDo
 
 TEST_F(DeliveryTest, ALaterCartTakesTheSharedPathAsTheLastOneLeftIt) {
   buyDelivery(1);
-  startHarbour();
+  startWithoutCustomers();
   ASSERT_GE(until(State::Unload), 0.0f);
   ASSERT_GE(until(State::Move, 5.0f), 0.0f);
   const engine::Vector3 dockEnd = delivery().dockPoint();

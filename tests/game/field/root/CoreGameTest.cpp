@@ -27,6 +27,7 @@
 #include "game/data/services/GameManager.h"
 #include "game/field/camera/CameraController.h"
 #include "game/field/customers/AdGoldRewardSystem.h"
+#include "game/field/customers/CustomerSystem.h"
 #include "game/field/cutscenes/GameCutSceneManager.h"
 #include "game/field/overlays/UIFieldDock.h"
 #include "game/data/events/FieldEventArgs.h"
@@ -112,6 +113,28 @@ TEST_F(CoreGameTest, StartUpHidesTheInterfacesBuildsTheFieldOpensTheMainWindowAn
   EXPECT_EQ(engine::AudioMiddleware::events().back().name, eSound::Se_Env_Seagull);
   EXPECT_NE(engine::GameObject::find("Prestige_01"), nullptr) << "the scenery of the play record's prestige";
   EXPECT_EQ(game.getTotalProfitPerMinute(), 0) << "no stall is activated";
+}
+
+// The scene's stalls 4 and 5 are priced 5 and 4 and bring 3 customers a minute between them.
+TEST_F(CoreGameTest, TheProfitPerMinuteIsTheActivatedStallsPricesTimesTheMainRateHalved) {
+  for (int id : {4, 5}) {
+    db<StallDB>().add(id);
+    db<StallDB>().get(id)->activated = true;
+  }
+  CoreGame& game = startHarbour();
+  ASSERT_EQ(game.customerSystem()->mainSpawner()->trafficConfig().spawnPerMinute, 3);
+  EXPECT_EQ(game.getTotalProfitPerMinute(), 13) << "(5 + 4) x 3 / 2, the half dropped";
+
+  db<StallDB>().add(2);
+  game.activateStall(2, false);
+  EXPECT_EQ(game.getStall(2)->productPrice(), 10);
+  EXPECT_EQ(game.getTotalProfitPerMinute(), 28);
+  game.getStall(2)->Dispose();
+  EXPECT_EQ(game.getStall(2)->productPrice(), 10) << "a disposed stall keeps its price";
+  EXPECT_EQ(game.getTotalProfitPerMinute(), 13) << "but counts no more";
+
+  game.customerSystem()->setMainTraffic({eTrafficType::Custom, 10, 6});
+  EXPECT_EQ(game.getTotalProfitPerMinute(), 27);
 }
 
 TEST_F(CoreGameTest, RefreshNoAdsEndsTheStartUpOnlyOnceTutorialOneIsDone) {
@@ -429,7 +452,8 @@ TEST_F(CoreGameTest, AFieldWithoutItsRowsAndRecordsIsLoggedOnceAndStillStarts) {
                               "Record Booster has no Car booster of field 7", "Table Field has no row 7"}) {
     EXPECT_EQ(log.count(engine::LogType::Error, message), 1u) << message << "\n" << log.text();
   }
-  EXPECT_EQ(customers->mainSpawner()->trafficConfig().spawnPerMinute, 0) << "the main traffic was left as it was";
+  EXPECT_EQ(customers->mainSpawner()->trafficConfig(), CustomerSpawner::TrafficConfig(eTrafficType::VeryLight))
+      << "the main traffic was left as the spawner started it";
 }
 
 TEST_F(CoreGameTest, DisposingLetsGoOfTheHarbourAndItsListeners) {
