@@ -20,7 +20,9 @@
 #include "game/screens/shop/UIEventPackageWindow.h"
 #include "game/screens/shop/UIManagerBoxWindow.h"
 #include "game/screens/shop/UIManagerBoxWindowCreateData.h"
+#include "game/screens/shop/UIManagerGachaWindow.h"
 #include "game/screens/shop/UIManagerGachaWindowCreateData.h"
+#include "game/screens/shop/UINewManagerWindow.h"
 #include "game/screens/shop/UINewManagerWindowCreateData.h"
 #include "game/screens/shop/UINoAdsWindow.h"
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
@@ -82,11 +84,11 @@ void WindowHelper::openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& 
 }
 
 void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
+  GameUIManager::instance()->openWindow<UIManagerGachaWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
 }
 
 void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
+  GameUIManager::instance()->openWindow<UINewManagerWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
 }
 
 void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {

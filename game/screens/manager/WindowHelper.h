@@ -35,7 +35,6 @@ class WindowHelper {
   static void openEventPackageWindow(UIGameWindowCreateData& createData);
   static void openNoAdsWindow(UIGameWindowCreateData& createData);
   static void openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData);
-  // The box opening and the new-manager window: whichever game window their resources hold.
   static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
   static void openDockWindow(UIDockWindowCreateData& createData);

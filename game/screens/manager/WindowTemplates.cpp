@@ -21,6 +21,10 @@
 #include "game/screens/shop/UIBoxConfirmWindow.h"
 #include "game/screens/shop/UIEventPackageWindow.h"
 #include "game/screens/shop/UIManagerBoxWindow.h"
+#include "game/screens/shop/UIManagerGachaLayoutGroup.h"
+#include "game/screens/shop/UIManagerGachaLayoutGroupItem.h"
+#include "game/screens/shop/UIManagerGachaWindow.h"
+#include "game/screens/shop/UINewManagerWindow.h"
 #include "game/screens/shop/UINoAdsWindow.h"
 #include "game/screens/shop/UIPackageItemLayoutGroup.h"
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
@@ -51,6 +55,9 @@ void WindowTemplates::registerAll() {
   UIPackageItemLayoutGroup::registerItemTemplates();
   UIProbabilityLayoutGroup::registerItemTemplate();
   ManagerBox::registerTemplates();
+  addAt(std::string(UIManagerGachaLayoutGroup::ItemPath), &UIManagerGachaLayoutGroupItem::buildTemplate);
+  add(eWindow::ManagerGachaWindow, &UIManagerGachaWindow::buildTemplate);
+  add(eWindow::NewManagerWindow, &UINewManagerWindow::buildTemplate);
   add(eWindow::DockWindow, &UIDockWindow::buildTemplate);
   addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);

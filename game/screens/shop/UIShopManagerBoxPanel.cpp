@@ -101,9 +101,11 @@ const GoodsRow* UIShopManagerBoxPanel::manyGoods() const {
 }
 
 void UIShopManagerBoxPanel::initialize() {
+  m_initialized = true;
   refresh();
   const UserDB* user = DBHelper::get<UserDB>();
   setActive(m_imgAdsIcon.get(), user && user->isRewardedFreeManagerBox());
+  if (gameObject()->activeInHierarchy()) restartCountdown();
 }
 
 void UIShopManagerBoxPanel::refresh() {
@@ -128,7 +130,7 @@ void UIShopManagerBoxPanel::refresh() {
 
 void UIShopManagerBoxPanel::onEnable() {
   Tamlib::UIPanel::onEnable();
-  restartCountdown();
+  if (m_initialized) restartCountdown();
 }
 
 void UIShopManagerBoxPanel::restartCountdown() {

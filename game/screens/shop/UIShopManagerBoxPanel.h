@@ -51,7 +51,7 @@ class UIShopManagerBoxPanel : public Tamlib::UIPanel {
 
   void initialize() override;
   void refresh() override;
-  // Each time the panel is shown: the cool-down countdown restarts.
+  // Each time the panel is shown once set up: the cool-down countdown restarts.
   void onEnable() override;
 
   void onClickAdsGacha();
@@ -86,4 +86,5 @@ class UIShopManagerBoxPanel : public Tamlib::UIPanel {
   engine::Ref<engine::Image> m_imgAdsIcon;
   engine::Ref<engine::Text> m_textAdsReaminTime;
   engine::Coroutine m_coAdsRemainTime;
+  bool m_initialized = false;
 };

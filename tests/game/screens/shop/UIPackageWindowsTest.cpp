@@ -22,17 +22,16 @@ class UIPackageWindowsTest : public ShopScreenFixture {
     completeShopTutorial();
   }
 
-  // The result windows shown one after the other until the shop is on top again: a stand-in
-  // by its name (closed by its button), a toast by its text (left to close by itself).
+  // The result windows shown one after the other until the shop is on top again: a box
+  // opening or a new-manager window by its name (driven to its end by taps), a toast by its
+  // text (left to close by itself).
   Lines resultWindows() {
     Lines shown;
     for (int guard = 0; guard < 10; ++guard) {
       const std::string last = lastWindow();
       if (last == "UIManagerGachaWindow" || last == "UINewManagerWindow") {
         shown.push_back(last);
-        frames(8);
-        EXPECT_TRUE(tapButton(last == "UINewManagerWindow" ? "NewManagerCloseButton" : "ManagerGachaCloseButton"));
-        frames(8);
+        EXPECT_TRUE(finishOpening());
       } else if (last == "UIToastWindow") {
         shown.push_back(text("TextDesc", "UIToastWindow"));
         seconds(2.0f);

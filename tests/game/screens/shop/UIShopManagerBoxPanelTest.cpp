@@ -124,8 +124,8 @@ TEST_F(UIShopManagerBoxPanelTest, TheFirstAdDrawIsFreeAndLaterOnesNeedAWatchedAd
   EXPECT_TRUE(shown("ImgAdsIcon", "UIShopWindow"));
   frames(8);
   ASSERT_EQ(lastWindow(), "UIManagerGachaWindow");
-  ASSERT_TRUE(tapButton("ManagerGachaCloseButton"));
-  frames(8);
+  ASSERT_TRUE(finishOpening());
+  ASSERT_EQ(lastWindow(), "UIShopWindow");
 
   GameAdsManager::setTestAnswer(GameAdsManager::TestAnswer{false});
   ASSERT_TRUE(tapButton("ShopBoxAdsGachaButton1"));
@@ -140,8 +140,7 @@ TEST_F(UIShopManagerBoxPanelTest, TheFirstAdDrawIsFreeAndLaterOnesNeedAWatchedAd
   EXPECT_EQ(analytics.back(), "AdsSystem|AD_Common|AD_ManagerBox");
   frames(8);
   ASSERT_EQ(lastWindow(), "UIManagerGachaWindow");
-  ASSERT_TRUE(tapButton("ManagerGachaCloseButton"));
-  frames(8);
+  ASSERT_TRUE(finishOpening());
   EXPECT_EQ(boxText(1, "ShopBoxAdsGachaButton", "TextAdsRemainTime").substr(0, 6), "0:09:5");
 
   // Cooling down: a tap only sounds.
