@@ -19,6 +19,8 @@
 #include "game/data/tables/StallTable.h"
 #include "game/data/text/StringHelper.h"
 #include "game/screens/main/FieldCameraHelper.h"
+#include "game/screens/content/UIFishingSpotWindowCreateData.h"
+#include "game/screens/content/UIStallWindowCreateData.h"
 #include "game/screens/manager/WindowHelper.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
 
@@ -53,6 +55,17 @@ int stallOfDelivery(int deliveryId) {
     if (row && static_cast<const StallRow&>(*row).deliveryId() == deliveryId) return id;
   }
   return 0;
+}
+
+// Flies to the stall's sign and opens its window, with the stall's own delivery, on arrival.
+void flyToStallWindow(int stallId) {
+  FieldCameraHelper::flyToStall(stallId, [stallId] {
+    const StallRow* stall = GameTableManager::instance()->getRow<StallRow>(eTable::Stall, stallId);
+    UIStallWindowCreateData data;
+    data.stallId = stallId;
+    data.deliveryId = stall ? stall->deliveryId() : 0;
+    WindowHelper::openStallWindow(data);
+  });
 }
 
 }  // namespace
@@ -178,17 +191,21 @@ void UILinearQuestPanel::lead(const QuestData& quest) {
     case eQuestType::FishingSpotMoveLevelByType:
     case eQuestType::FishingSpotProcessLevelByType:
     case eQuestType::FishingSpotHireLevelByType:
-      FieldCameraHelper::flyToFishingSpot(arg);
+      FieldCameraHelper::flyToFishingSpot(arg, [arg] {
+        UIFishingSpotWindowCreateData data;
+        data.fishingSpotId = arg;
+        WindowHelper::openFishingSpotWindow(data);
+      });
       break;
     case eQuestType::StallPriceLevelByType:
     case eQuestType::StallProcessLevelByType:
-      FieldCameraHelper::flyToStall(arg);
+      flyToStallWindow(arg);
       break;
     case eQuestType::DeliveryVolumeLevelByType:
     case eQuestType::DeliveryMoveLevelByType:
     case eQuestType::DeliveryProcessLevelByType:
       // These quests name a delivery; its stall is where the player upgrades it.
-      FieldCameraHelper::flyToStall(stallOfDelivery(arg));
+      flyToStallWindow(stallOfDelivery(arg));
       break;
     default:
       break;

@@ -21,8 +21,9 @@
 // mission sound plays. A quest not reached yet leads the player to it: a buy quest flies the
 // camera to the dock; a fishing-spot level quest to that spot's sign, a stall or delivery
 // level quest to the sign of the stall (for a delivery quest, the stall the delivery
-// serves); the windows of those places open with their own screens. The other quests only
-// play the sub-button sound, as every lead does.
+// serves), and the place's window (the fishing-spot window, or the stall window with the
+// stall's delivery) opens when the flight ends. The other quests only play the sub-button
+// sound, as every lead does.
 class UILinearQuestPanel : public Tamlib::UIPanel {
  public:
   using UIPanel::Dispose;

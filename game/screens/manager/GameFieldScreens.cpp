@@ -2,6 +2,8 @@
 
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/content/UIDockWindowCreateData.h"
+#include "game/screens/content/UIFishingSpotWindowCreateData.h"
+#include "game/screens/content/UIStallWindowCreateData.h"
 #include "game/screens/manager/GameScreenServices.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
@@ -42,6 +44,21 @@ void GameFieldScreens::openDockWindow(int dockId) {
   UIDockWindowCreateData data;
   data.dockId = dockId;
   WindowHelper::openDockWindow(data);
+}
+
+void GameFieldScreens::openStallWindow(int stallId, int deliveryId) {
+  if (!manager()) return;
+  UIStallWindowCreateData data;
+  data.stallId = stallId;
+  data.deliveryId = deliveryId;
+  WindowHelper::openStallWindow(data);
+}
+
+void GameFieldScreens::openFishingSpotWindow(int fishingSpotId) {
+  if (!manager()) return;
+  UIFishingSpotWindowCreateData data;
+  data.fishingSpotId = fishingSpotId;
+  WindowHelper::openFishingSpotWindow(data);
 }
 
 bool GameFieldScreens::existWindow(std::string_view windowName) const {

@@ -3,15 +3,17 @@
 #include "game/data/ports/FieldScreens.h"
 
 // The screens as the harbour reaches them: the window manager's state and canvases, the main
-// and field interfaces, the openers of the windows built so far (the main, build-skip and dock
-// windows) and the overlays' notify marks. Every call that needs the window manager does
-// nothing (or answers none) until it exists. The openers of the other windows come with
+// and field interfaces, the openers of the windows built so far (the main, build-skip, dock,
+// stall and fishing-spot windows) and the overlays' notify marks. Every call that needs the
+// window manager does nothing (or answers none) until it exists. The openers of the other windows come with
 // those windows; until then the port's base answers for them.
 class GameFieldScreens : public FieldScreens {
  public:
   void openMainWindow() override;
   void openBuildSkipWindow(eFieldContent type, int typeId) override;
   void openDockWindow(int dockId) override;
+  void openStallWindow(int stallId, int deliveryId) override;
+  void openFishingSpotWindow(int fishingSpotId) override;
 
   bool existWindow(std::string_view windowName) const override;
   int windowCount() const override;

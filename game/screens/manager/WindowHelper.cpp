@@ -4,6 +4,9 @@
 #include "game/screens/content/UIBuildSkipWindowCreateData.h"
 #include "game/screens/content/UIDockWindow.h"
 #include "game/screens/content/UIDockWindowCreateData.h"
+#include "game/screens/content/UIFishingSpotWindow.h"
+#include "game/screens/content/UIFishingSpotWindowCreateData.h"
+#include "game/screens/content/UIStallWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -11,6 +14,8 @@
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/managers/UIManagerCatalogWindow.h"
 #include "game/screens/managers/UIManagerInfoWindow.h"
+#include "game/screens/managers/UIManagerSelectWindow.h"
+#include "game/screens/managers/UIManagerSelectWindowCreateData.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -57,6 +62,36 @@ void WindowHelper::openBuildSkipWindow(UIBuildSkipWindowCreateData& createData) 
   GameUIManager::instance()->openWindow<UIBuildSkipWindow>(eWindow::path(eWindow::BuildSkipWindow), createData);
 }
 
+void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<UIDockWindow>(eWindow::path(eWindow::DockWindow), createData);
+}
+
+void WindowHelper::openFishingSpotWindow(UIFishingSpotWindowCreateData& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<UIFishingSpotWindow>(eWindow::path(eWindow::FishingSpotWindow), createData);
+}
+
+void WindowHelper::openStallWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIStallWindow>(eWindow::path(eWindow::StallWindow), createData);
+}
+
+void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerInfoWindow>(eWindow::path(eWindow::ManagerInfoWindow), createData);
+}
+
+void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerCatalogWindow>(eWindow::path(eWindow::ManagerCatalogWindow),
+                                                                createData);
+}
+
+void WindowHelper::openManagerSelectWindow(UIManagerSelectWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerSelectWindow>(eWindow::path(eWindow::ManagerSelectWindow),
+                                                               createData);
+}
+
 void WindowHelper::openShopWindow(UIShopWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIShopWindow>(eWindow::path(eWindow::ShopWindow), createData);
 }
@@ -89,19 +124,4 @@ void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& create
 
 void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UINewManagerWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
-}
-
-void WindowHelper::openDockWindow(UIDockWindowCreateData& createData) {
-  createData.activeBackBlock = true;
-  createData.usePrevWindowEvent = true;
-  GameUIManager::instance()->openWindow<UIDockWindow>(eWindow::path(eWindow::DockWindow), createData);
-}
-
-void WindowHelper::openManagerInfoWindow(UIGameWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIManagerInfoWindow>(eWindow::path(eWindow::ManagerInfoWindow), createData);
-}
-
-void WindowHelper::openManagerCatalogWindow(UIGameWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIManagerCatalogWindow>(eWindow::path(eWindow::ManagerCatalogWindow),
-                                                                createData);
 }

@@ -3,7 +3,9 @@
 class UIBoxConfirmWindowCreateData;
 class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
+class UIFishingSpotWindowCreateData;
 class UIGameWindowCreateData;
+class UIManagerSelectWindowCreateData;
 class UIManagerBoxWindowCreateData;
 class UIManagerGachaWindowCreateData;
 class UIMsgWindowCreateData;
@@ -28,6 +30,14 @@ class WindowHelper {
 
   // On the root canvas.
   static void openBuildSkipWindow(UIBuildSkipWindowCreateData& createData);
+  static void openDockWindow(UIDockWindowCreateData& createData);
+  static void openFishingSpotWindow(UIFishingSpotWindowCreateData& createData);
+  // Takes a UIStallWindowCreateData; the window reads any other create data as stall 0.
+  static void openStallWindow(UIGameWindowCreateData& createData);
+  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
+  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
+  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
+  static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
   static void openShopWindow(UIShopWindowCreateData& createData);
   // On the message-box canvas.
   static void openBoxConfirmWindow(UIBoxConfirmWindowCreateData& createData);
@@ -37,8 +47,4 @@ class WindowHelper {
   static void openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData);
   static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
-  static void openDockWindow(UIDockWindowCreateData& createData);
-  static void openManagerCatalogWindow(UIGameWindowCreateData& createData);
-  // A UIManagerInfoWindowCreateData (managerId, hideUpgradeButton).
-  static void openManagerInfoWindow(UIGameWindowCreateData& createData);
 };

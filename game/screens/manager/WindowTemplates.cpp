@@ -8,12 +8,15 @@
 #include "game/screens/content/UIDockWindow.h"
 #include "game/screens/content/UIFishStorageLayoutGroup.h"
 #include "game/screens/content/UIFishStorageLayoutGroupItem.h"
+#include "game/screens/content/UIFishingSpotWindow.h"
+#include "game/screens/content/UIStallWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
 #include "game/screens/managers/UIAbilityLayoutGroupItem.h"
 #include "game/screens/managers/UIManagerCatalogWindow.h"
 #include "game/screens/managers/UIManagerInfoWindow.h"
+#include "game/screens/managers/UIManagerSelectWindow.h"
 #include "game/screens/managers/UIManagerLayoutGroupItem.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
@@ -46,23 +49,26 @@ void WindowTemplates::registerAll() {
   add(eWindow::ToastWindow, &UIToastWindow::buildTemplate);
   add(eWindow::BuildSkipWindow, &UIBuildSkipWindow::buildTemplate);
   add(eWindow::LookAroundWindow, &UILookAroundWindow::buildTemplate);
+  add(eWindow::DockWindow, &UIDockWindow::buildTemplate);
+  add(eWindow::FishingSpotWindow, &UIFishingSpotWindow::buildTemplate);
+  add(eWindow::StallWindow, &UIStallWindow::buildTemplate);
+  addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
   add(eWindow::ShopWindow, &UIShopWindow::buildTemplate);
   add(eWindow::EventPackageWindow, &UIEventPackageWindow::buildTemplate);
   add(eWindow::PackagePurchaseWindow, &UIPackagePurchaseWindow::buildTemplate);
   add(eWindow::NoAdsWindow, &UINoAdsWindow::buildTemplate);
+  UIPackageItemLayoutGroup::registerItemTemplates();
   add(eWindow::BoxConfirmWindow, &UIBoxConfirmWindow::buildTemplate);
   add(eWindow::ManagerBoxWindow, &UIManagerBoxWindow::buildTemplate);
-  UIPackageItemLayoutGroup::registerItemTemplates();
   UIProbabilityLayoutGroup::registerItemTemplate();
   ManagerBox::registerTemplates();
   addAt(std::string(UIManagerGachaLayoutGroup::ItemPath), &UIManagerGachaLayoutGroupItem::buildTemplate);
   add(eWindow::ManagerGachaWindow, &UIManagerGachaWindow::buildTemplate);
   add(eWindow::NewManagerWindow, &UINewManagerWindow::buildTemplate);
-  add(eWindow::DockWindow, &UIDockWindow::buildTemplate);
-  addAt(std::string(UIFishStorageLayoutGroup::ItemPath), &UIFishStorageLayoutGroupItem::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
   add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);
+  add(eWindow::ManagerSelectWindow, &UIManagerSelectWindow::buildTemplate);
   addAt("UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), &UIManagerLayoutGroupItem::buildTemplate);
   addAt("UI/Item/UIAbilityLayoutGroupItem", &UIAbilityLayoutGroupItem::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";

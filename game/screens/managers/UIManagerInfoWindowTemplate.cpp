@@ -20,7 +20,7 @@ void UIManagerInfoWindow::buildTemplate(engine::GameObject& root) {
                        {static_cast<UIGameWindow*>(window), &UIGameWindow::onClose});
 
   Layout layout;
-  layout.item = UIManagerLayoutGroupItem::build(box, {-240.0f, 300.0f});
+  layout.item = UIManagerLayoutGroupItem::build(box, "ManagerInfoCard", {-240.0f, 300.0f});
   layout.name = WindowLayout::label(box, "TextName", {420.0f, 70.0f}, {150.0f, 400.0f}, 44);
   layout.grade = WindowLayout::label(box, "TextGrade", {420.0f, 60.0f}, {150.0f, 320.0f}, 36);
   layout.type = WindowLayout::label(box, "TextType", {420.0f, 60.0f}, {150.0f, 240.0f}, 36);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/motion/Animator.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/objects/GameObject.h"
@@ -34,8 +36,9 @@ class UIManagerLayoutGroupItem : public UIGameLayoutGroupItem {
   // cards that windows and panels carry in their own layout.
   static void buildTemplate(engine::GameObject& root);
   static constexpr engine::Vector2 CardSize{240.0f, 320.0f};
-  // A card of the template on a new child "ManagerCard" of `parent`, at that position.
-  static UIManagerLayoutGroupItem* build(engine::GameObject& parent, engine::Vector2 position);
+  // A card of the template on a new child of `parent` at that position; the name is also the
+  // card button's, so it is unique among the windows.
+  static UIManagerLayoutGroupItem* build(engine::GameObject& parent, std::string name, engine::Vector2 position);
 
   struct Layout {
     engine::Image* icon = nullptr;

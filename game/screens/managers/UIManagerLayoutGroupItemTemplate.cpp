@@ -52,8 +52,9 @@ void UIManagerLayoutGroupItem::buildTemplate(engine::GameObject& root) {
   card->setCardLayout(layout);
 }
 
-UIManagerLayoutGroupItem* UIManagerLayoutGroupItem::build(engine::GameObject& parent, engine::Vector2 position) {
-  engine::GameObject* object = engine::GameObject::create("ManagerCard", parent.transform());
+UIManagerLayoutGroupItem* UIManagerLayoutGroupItem::build(engine::GameObject& parent, std::string name,
+                                                         engine::Vector2 position) {
+  engine::GameObject* object = engine::GameObject::create(std::move(name), parent.transform());
   buildTemplate(*object);
   object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
   return object->getComponent<UIManagerLayoutGroupItem>();

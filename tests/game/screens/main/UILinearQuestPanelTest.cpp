@@ -97,30 +97,40 @@ struct LeadCase {
   const char* name;
   int questId;
   std::optional<engine::Vector3> target;
+  const char* window;  // opened when the flight ends; null for none
+  std::vector<std::string> sounds;
 };
 
 void PrintTo(const LeadCase& c, std::ostream* out) { *out << c.name; }
 
 class UILinearQuestLeadTest : public UILinearQuestPanelTest, public ::testing::WithParamInterface<LeadCase> {};
 
-TEST_P(UILinearQuestLeadTest, AQuestNotReachedLeadsTheCameraToItsPlaceAndOpensNothingOnTheWay) {
+TEST_P(UILinearQuestLeadTest, AQuestNotReachedLeadsTheCameraToItsPlaceAndOpensItsWindowOnArrival) {
   const LeadCase& c = GetParam();
   addFishingSpot(101, kSpotSign);
   addStall(302, kStallSign);
   line().questId = c.questId;
   openMain();
   clearCaptures();
-  EXPECT_EQ(tapQuestAndFly(), c.target);
-  EXPECT_EQ(sounds(), Lines{"fx_ui_btn_sub"});
-  EXPECT_EQ(manager->windowCount(), 1) << "only the main window";
+  ASSERT_TRUE(tapButton("MainQuestInfoButton"));
+  EXPECT_EQ(startHarbour().cameraController()->cameraMode() == eCameraMode::ForceMove, c.target.has_value());
+  EXPECT_EQ(manager->windowCount(), 1) << "nothing opens on the way";
+  frames(40);
+  const engine::Vector3 target = cameraLooksAt();
+  if (c.target) {
+    EXPECT_EQ(engine::Vector3(std::round(target.x), std::round(target.y), std::round(target.z)), *c.target);
+  }
+  EXPECT_EQ(sounds(), c.sounds);
+  EXPECT_EQ(manager->windowCount(), c.window ? 2 : 1);
+  if (c.window) EXPECT_TRUE(manager->existWindow(c.window));
 }
 
 const LeadCase kLeads[] = {
-    {"FishingSpotVolumeLevel", 3, kSpotSign},
-    {"StallProcessLevel", 11, kStallSign},
-    {"DeliveryMoveLevelLeadsToItsStall", 12, kStallSign},
-    {"DecoBuy", 13, std::nullopt},
-    {"GoldGet", 4, std::nullopt},
+    {"FishingSpotVolumeLevel", 3, kSpotSign, "UIFishingSpotWindow", {"fx_ui_btn_sub", "fx_ui_btn_fishing"}},
+    {"StallProcessLevel", 11, kStallSign, "UIStallWindow", {"fx_ui_btn_sub", "fx_ui_btn_stall"}},
+    {"DeliveryMoveLevelLeadsToItsStall", 12, kStallSign, "UIStallWindow", {"fx_ui_btn_sub", "fx_ui_btn_stall"}},
+    {"DecoBuy", 13, std::nullopt, nullptr, {"fx_ui_btn_sub"}},
+    {"GoldGet", 4, std::nullopt, nullptr, {"fx_ui_btn_sub"}},
 };
 INSTANTIATE_TEST_SUITE_P(Quests, UILinearQuestLeadTest, ::testing::ValuesIn(kLeads),
                          [](const auto& info) { return std::string(info.param.name); });

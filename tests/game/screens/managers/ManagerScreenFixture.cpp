@@ -79,9 +79,10 @@ std::vector<UIManagerLayoutGroupItem*> ManagerScreenFixture::cards(std::string_v
   return found;
 }
 
-UIManagerLayoutGroupItem* ManagerScreenFixture::card(std::string_view windowName, int managerId) const {
+UIManagerLayoutGroupItem* ManagerScreenFixture::card(std::string_view windowName, int managerId,
+                                                     std::optional<UIManagerLayoutGroupItem::eItemType> mode) const {
   for (UIManagerLayoutGroupItem* item : cards(windowName)) {
-    if (item->managerId() == managerId) return item;
+    if (item->managerId() == managerId && (!mode || item->itemType() == *mode)) return item;
   }
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@ class ManagerScreenFixture : public MainScreenFixture {
   ManagerData& own(int managerId, int cards);
   // The active cards under the window, in list order.
   std::vector<UIManagerLayoutGroupItem*> cards(std::string_view windowName) const;
-  UIManagerLayoutGroupItem* card(std::string_view windowName, int managerId) const;
+  // The first such card under the window; of that mode only when one is given.
+  UIManagerLayoutGroupItem* card(std::string_view windowName, int managerId,
+                                 std::optional<UIManagerLayoutGroupItem::eItemType> mode = std::nullopt) const;
   // Taps the card at its centre on the screen.
   void tapCard(const UIManagerLayoutGroupItem& card);
   // The texts and marks a card shows.
