@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/tables/GameTableManager.h"
@@ -41,6 +42,10 @@ void UIPackageItemLayoutGroup::registerItemTemplates() {
   add(CommonItemPath, [](engine::GameObject& root) { buildItem<UIPackageItem>(root, false); });
   add(ManagerItemPath, [](engine::GameObject& root) {
     auto* card = buildItem<UIPackageCardItem>(root, true);
+    // The whole cell opens the manager's details.
+    card->imgIcon()->setRaycastTarget(true);
+    root.addComponent<engine::Button>()->onClick() +=
+        engine::Delegate<void()>(root.getComponent<UIPackageItemLayoutGroupItem>(), &UIPackageItemLayoutGroupItem::openInfoWindow);
     engine::Image* grade = WindowLayout::panel(root, "ImgGrade", {50.0f, 50.0f}, {-70.0f, 90.0f});
     grade->setRaycastTarget(false);
     card->setImgGrade(grade);
