@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/GoodsTable.h"
@@ -53,9 +54,17 @@ void UIPackageItemLayoutGroup::registerItemTemplates() {
   add(ManagerBoxItemPath, [](engine::GameObject& root) { buildItem<UIPackageItem>(root, true); });
 }
 
-void UIPackageItemLayoutGroup::setPackageItemPrefabs() {
-  setItemPrefabs({engine::Templates::find(std::string(CommonItemPath)), engine::Templates::find(std::string(ManagerItemPath)),
-                  engine::Templates::find(std::string(ManagerBoxItemPath))});
+UIPackageItemLayoutGroup* UIPackageItemLayoutGroup::build(engine::GameObject& parent, engine::Vector2 size,
+                                                           engine::Vector2 position) {
+  engine::GameObject& row = *WindowLayout::rect(parent, "RewardList", size, position)->gameObject();
+  auto* layout = row.addComponent<engine::HorizontalLayoutGroup>();
+  layout->setSpacing(20.0f);
+  auto* list = row.addComponent<UIPackageItemLayoutGroup>();
+  list->setLayoutGroup(layout);
+  list->setItemPrefabs({engine::Templates::find(std::string(CommonItemPath)),
+                        engine::Templates::find(std::string(ManagerItemPath)),
+                        engine::Templates::find(std::string(ManagerBoxItemPath))});
+  return list;
 }
 
 void UIPackageItemLayoutGroup::add(int goodsId) {

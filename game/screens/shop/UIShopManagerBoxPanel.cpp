@@ -38,6 +38,8 @@
 
 namespace {
 
+constexpr int HeartBoxPlacement = static_cast<int>(eAdsSystem::HeartManagerBox);
+
 const GoodsRow* goodsRow(int goodsId) {
   if (goodsId <= 0) return nullptr;
   return GameTableManager::instance()->getRow<GoodsRow>(eTable::Goods, goodsId);
@@ -218,12 +220,13 @@ void UIShopManagerBoxPanel::buy(const GoodsRow* goods) {
     } else {
       // The ad rides along: the purchase never waits for it.
       AdsTimerDB* timers = DBHelper::get<AdsTimerDB>();
-      const int placement = static_cast<int>(eAdsSystem::HeartManagerBox);
-      AdsTimerData* timer = timers ? timers->getOrAdd(placement) : nullptr;
+      AdsTimerData* timer = timers ? timers->getOrAdd(HeartBoxPlacement) : nullptr;
       if (timer && timer->isScheduleDone()) {
-        GameAdsManager::instance()->showAds(eAdsSystem::HeartManagerBox, [placement](bool watched) {
+        GameAdsManager::instance()->showAds(eAdsSystem::HeartManagerBox, [](bool watched) {
           AdsTimerDB* records = DBHelper::get<AdsTimerDB>();
-          if (AdsTimerData* cooldown = watched && records ? records->getOrAdd(placement) : nullptr) cooldown->startSchedule();
+          if (AdsTimerData* cooldown = watched && records ? records->getOrAdd(HeartBoxPlacement) : nullptr) {
+            cooldown->startSchedule();
+          }
         });
       }
       applyGacha(*box);
