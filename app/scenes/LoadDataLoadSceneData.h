@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/scenes/GameLoadSceneData.h"
-#include "app/scenes/eLoadData.h"
+#include "game/data/kinds/eLoadData.h"
 
 // What the switch to the reload scene carries: the kind of reload and, for a cloud load, the
 // downloaded copy (empty otherwise).

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/scenes/eLoadData.h"
+#include "game/data/kinds/eLoadData.h"
 
 // The one entry of a reload (a language change, a tutorial skip, a cloud load): the scene
 // loading screen fades in, the harbour is disposed (mode None) and "LoadData" is entered

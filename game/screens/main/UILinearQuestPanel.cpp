@@ -207,6 +207,11 @@ void UILinearQuestPanel::lead(const QuestData& quest) {
       // These quests name a delivery; its stall is where the player upgrades it.
       flyToStallWindow(stallOfDelivery(arg));
       break;
+    case eQuestType::DecoBuyByType: {
+      UIGameWindowCreateData data;
+      WindowHelper::openDecoWindow(data);
+      break;
+    }
     default:
       break;
   }

@@ -25,6 +25,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/TimeHelper.h"
+#include "game/field/customers/AdGoldRewardSystem.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldEvents.h"
 #include "game/screens/main/FieldCameraHelper.h"
@@ -33,6 +34,7 @@
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
 #include "game/screens/shop/UIShopWindowCreateData.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 
 namespace {
 
@@ -164,6 +166,28 @@ void UIMainWindow::onOpenLookAroundWindow() {
   engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 
+void UIMainWindow::onOpenSettingWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openSettingWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
+void UIMainWindow::onOpenPrestigeWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openPrestigeWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
+void UIMainWindow::onOpenAdRewardWindow() {
+  UIAdRewardWindowCreateData data;
+  data.adsType = eAdsSystem::AdGoldReward;
+  data.rewardType = eReward::Gold;
+  const CoreGame* game = CoreGame::current();
+  if (const AdGoldRewardSystem* offer = game ? game->adGoldRewardSystem() : nullptr) data.reward = offer->reward();
+  WindowHelper::openAdRewardWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
 void UIMainWindow::onCollectHeart() {
   if (AdsTimerDB* timers = DBHelper::get<AdsTimerDB>()) {
     const int placement = static_cast<int>(eAdsSystem::HeartCollectAll);
@@ -233,6 +257,11 @@ void UIMainWindow::onOpenEventPackageWindow() {
 void UIMainWindow::onOpenManagerCatalogWindow() {
   UIGameWindowCreateData data;
   WindowHelper::openManagerCatalogWindow(data);
+}
+
+void UIMainWindow::onOpenDecoWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openDecoWindow(data);
 }
 
 void UIMainWindow::onRefreshProfitPerMinuteEvent(Tamlib::Events::BaseEventArgs* args) {

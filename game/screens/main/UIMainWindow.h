@@ -31,8 +31,9 @@
 //
 // Buttons of its template: "MainMoveDockButton" (the camera to the dock), "MainLookAroundButton",
 // "MainCollectHeartButton", the quest bar's "MainQuestShowButton" and "MainQuestInfoButton",
-// "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainShopButton" (the shop's ManagerBox
-// page), "MainNoAdsButton" and "MainEventPackageButton".
+// "MainQuickUpgradeButton", "MainManagerCatalogButton", "MainDecoButton", "MainShopButton" (the
+// shop's ManagerBox page), "MainNoAdsButton", "MainEventPackageButton", "MainAdGoldRewardIcon",
+// "MainPrestigeButton" and "MainSettingButton".
 class UIMainWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -71,6 +72,10 @@ class UIMainWindow : public UIGameWindow {
   // Button handlers.
   void onMoveDock();
   void onOpenLookAroundWindow();
+  void onOpenSettingWindow();
+  void onOpenPrestigeWindow();
+  // The ad gold offer's icon: the ad reward window with the offer's current gold.
+  void onOpenAdRewardWindow();
   void onCollectHeart();
   // The shop on the page of that UIShopWindow::eTab value.
   void onOpenShopWindow(int type);
@@ -78,6 +83,7 @@ class UIMainWindow : public UIGameWindow {
   void onOpenNoAdsWindow();
   void onOpenEventPackageWindow();
   void onOpenManagerCatalogWindow();
+  void onOpenDecoWindow();
 
   // Listeners.
   void onTextLerpEvent(Tamlib::Events::BaseEventArgs* args) { m_counters.onTextLerpEvent(*this, args); }

@@ -124,6 +124,7 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
 
   layout.questPanel = questPanel(content);
   GameObject& offer = placeholderButton(content, "MainAdGoldRewardIcon", {140.0f, 140.0f}, {430.0f, 640.0f});
+  bindButton(content, "MainAdGoldRewardIcon", {window, &UIMainWindow::onOpenAdRewardWindow});
   layout.adGoldRewardIcon = &offer;
   layout.adGoldRewardLimitTime =
       WindowLayout::label(offer, "TextAdGoldRewardLimitTime", {140.0f, 40.0f}, {0.0f, -90.0f}, 30);
@@ -149,7 +150,9 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
                                   ->gameObject();
   placeholderButton(content, "MainAttendanceButton", {140.0f, 140.0f}, {-450.0f, 0.0f});
   GameObject& booster = placeholderButton(content, "MainBoosterButton", {140.0f, 140.0f}, {-450.0f, -160.0f});
-  booster.addComponent<UIBoosterButton>()->setAnimator(booster.addComponent<engine::Animator>());
+  auto* boosterButton = booster.addComponent<UIBoosterButton>();
+  boosterButton->setAnimator(booster.addComponent<engine::Animator>());
+  booster.addComponent<engine::Button>()->onClick() += {boosterButton, &UIBoosterButton::onClick};
   notifyMark(booster, {140.0f, 140.0f}, eUINotifyMarkEvent::Booster);
 
   quickUpgradeButton(content);
@@ -175,6 +178,9 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
   bindButton(bottom, "MainShopButton",
              [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); });
   bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
+  bindButton(bottom, "MainDecoButton", {window, &UIMainWindow::onOpenDecoWindow});
+  bindButton(bottom, "MainPrestigeButton", {window, &UIMainWindow::onOpenPrestigeWindow});
+  bindButton(bottom, "MainSettingButton", {window, &UIMainWindow::onOpenSettingWindow});
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &content);
   window->setMainLayout(layout);

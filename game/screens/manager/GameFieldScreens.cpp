@@ -8,6 +8,7 @@
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/manager/UIGameWindowCreateData.h"
 #include "game/screens/manager/WindowHelper.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
 #include "game/screens/widgets/UIDockNotifyMark.h"
 #include "game/screens/widgets/UIFishingSpotNotifyMark.h"
 #include "game/screens/widgets/UIStallNotifyMark.h"
@@ -59,6 +60,27 @@ void GameFieldScreens::openFishingSpotWindow(int fishingSpotId) {
   UIFishingSpotWindowCreateData data;
   data.fishingSpotId = fishingSpotId;
   WindowHelper::openFishingSpotWindow(data);
+}
+
+void GameFieldScreens::openOfflineRewardWindow() {
+  if (!manager()) return;
+  UIGameWindowCreateData data;
+  WindowHelper::openOfflineRewardWindow(data);
+}
+
+void GameFieldScreens::openReviewWindow() {
+  if (!manager()) return;
+  UIGameWindowCreateData data;
+  WindowHelper::openReviewWindow(data);
+}
+
+void GameFieldScreens::openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) {
+  if (!manager()) return;
+  UIAdRewardWindowCreateData data;
+  data.adsType = adsType;
+  data.reward = reward;
+  data.rewardType = rewardType;
+  WindowHelper::openAdRewardWindow(data);
 }
 
 bool GameFieldScreens::existWindow(std::string_view windowName) const {

@@ -14,6 +14,9 @@ class GameFieldScreens : public FieldScreens {
   void openDockWindow(int dockId) override;
   void openStallWindow(int stallId, int deliveryId) override;
   void openFishingSpotWindow(int fishingSpotId) override;
+  void openOfflineRewardWindow() override;
+  void openReviewWindow() override;
+  void openAdRewardWindow(eAdsSystem adsType, const BigInteger& reward, eReward rewardType) override;
 
   bool existWindow(std::string_view windowName) const override;
   int windowCount() const override;

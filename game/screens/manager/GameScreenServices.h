@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include "game/data/kinds/eLoadData.h"
+#include "game/data/kinds/eSocialResult.h"
 
 namespace engine {
 class Canvas;
@@ -8,10 +14,14 @@ class Canvas;
 
 // What the screens ask of parts that are not below them: the loading screens (how many are
 // open), the tutorial (whether a step runs; starting a row), the play scene's field and
-// view-point canvases and the cut scenes (whether one plays). The app fills each member as it
-// sets the part up; a member left unset answers as a game without that part: no loading
-// screen, no tutorial, no canvas, no cut scene.
+// view-point canvases, the cut scenes (whether one plays), the cloud copy and the reload. The
+// app fills each member as it sets the part up; a member left unset answers as a game without
+// that part: no loading screen, no tutorial, no canvas, no cut scene, a cloud request that
+// fails at once (Fail, no bytes), a reload that does nothing.
 struct GameScreenServices {
+  using CloudSaveCallback = std::function<void(eSocialResult)>;
+  using CloudLoadCallback = std::function<void(eSocialResult, std::vector<std::uint8_t>)>;
+
   std::function<int()> loadingCount;
   std::function<bool()> isTutorialRunning;
   // Runs the tutorial row unless it is completed.
@@ -20,6 +30,12 @@ struct GameScreenServices {
   // The canvas of the view-point markers, beside the field canvas.
   std::function<engine::Canvas*()> viewPointCanvas;
   std::function<bool()> isCutScenePlaying;
+  // The cloud copy: uploads the blob, or downloads it; each request is answered exactly once,
+  // on the main thread.
+  std::function<void(CloudSaveCallback callback, std::vector<std::uint8_t> bytes)> saveData;
+  std::function<void(CloudLoadCallback callback)> loadData;
+  // The reload through the LoadData scene, with the cloud copy for a Cloud reload.
+  std::function<void(eLoadData type, std::vector<std::uint8_t> bytes)> loadLoadDataScene;
 
   // The one set the screens use.
   static GameScreenServices& current() {
@@ -38,6 +54,17 @@ struct GameScreenServices {
     return call(current().viewPointCanvas, static_cast<engine::Canvas*>(nullptr));
   }
   static bool cutScenePlaying() { return call(current().isCutScenePlaying, false); }
+  static void saveCloudData(CloudSaveCallback callback, std::vector<std::uint8_t> bytes) {
+    if (const auto& save = current().saveData) return save(std::move(callback), std::move(bytes));
+    if (callback) callback(eSocialResult::Fail);
+  }
+  static void loadCloudData(CloudLoadCallback callback) {
+    if (const auto& load = current().loadData) return load(std::move(callback));
+    if (callback) callback(eSocialResult::Fail, {});
+  }
+  static void reload(eLoadData type, std::vector<std::uint8_t> bytes = {}) {
+    if (const auto& load = current().loadLoadDataScene) load(type, std::move(bytes));
+  }
 
  private:
   template <class R>

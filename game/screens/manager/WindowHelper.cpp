@@ -7,6 +7,8 @@
 #include "game/screens/content/UIFishingSpotWindow.h"
 #include "game/screens/content/UIFishingSpotWindowCreateData.h"
 #include "game/screens/content/UIStallWindow.h"
+#include "game/screens/decorations/UIDecoTotalAbilityWindow.h"
+#include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/GameUIManager.h"
@@ -34,6 +36,15 @@
 #include "game/screens/shop/UIPackagePurchaseWindowCreateData.h"
 #include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/shop/UIShopWindowCreateData.h"
+#include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIAdRewardWindowCreateData.h"
+#include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIProfitBoostWindow.h"
+#include "game/screens/rewards/UIReviewWindow.h"
+#include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UIPrestigeResultWindow.h"
+#include "game/screens/settings/UIPrestigeWindow.h"
+#include "game/screens/settings/UISettingWindow.h"
 
 void WindowHelper::openMainWindow(UIGameWindowCreateData& createData) {
   createData.activeBackBlock = false;
@@ -124,4 +135,57 @@ void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& create
 
 void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UINewManagerWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
+}
+
+void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoWindow>(eWindow::path(eWindow::DecoWindow), createData);
+}
+
+void WindowHelper::openDecoTotalAbilityWindow(UIGameWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIDecoTotalAbilityWindow>(eWindow::path(eWindow::DecoTotalAbilityWindow),
+                                                                  createData);
+}
+
+namespace {
+
+// A window of the root canvas with the back block and the previous window's fade.
+template <class W, class D>
+void openOnRoot(std::string_view window, D& createData) {
+  createData.activeBackBlock = true;
+  createData.usePrevWindowEvent = true;
+  GameUIManager::instance()->openWindow<W>(eWindow::path(window), createData);
+}
+
+}  // namespace
+
+void WindowHelper::openSettingWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UISettingWindow>(eWindow::SettingWindow_AOS, createData);
+}
+
+void WindowHelper::openLanguageWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UILanguageWindow>(eWindow::LanguageWindow, createData);
+}
+
+void WindowHelper::openPrestigeWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIPrestigeWindow>(eWindow::PrestigeWindow, createData);
+}
+
+void WindowHelper::openPrestigeResultWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIPrestigeResultWindow>(eWindow::PrestigeResultWindow, createData);
+}
+
+void WindowHelper::openOfflineRewardWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIOfflineRewardWindow>(eWindow::OfflineRewardWindow, createData);
+}
+
+void WindowHelper::openAdRewardWindow(UIAdRewardWindowCreateData& createData) {
+  openOnRoot<UIAdRewardWindow>(eWindow::AdRewardWindow, createData);
+}
+
+void WindowHelper::opneProfitBoostWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIProfitBoostWindow>(eWindow::ProfitBoostWindow, createData);
+}
+
+void WindowHelper::openReviewWindow(UIGameWindowCreateData& createData) {
+  openOnRoot<UIReviewWindow>(eWindow::ReviewWindow, createData);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class UIBoxConfirmWindowCreateData;
+class UIAdRewardWindowCreateData;
 class UIBuildSkipWindowCreateData;
 class UIDockWindowCreateData;
 class UIFishingSpotWindowCreateData;
@@ -47,4 +48,15 @@ class WindowHelper {
   static void openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData);
   static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
+  static void openDecoWindow(UIGameWindowCreateData& createData);
+  static void openDecoTotalAbilityWindow(UIGameWindowCreateData& createData);
+  // Always the window named eWindow::SettingWindow_AOS.
+  static void openSettingWindow(UIGameWindowCreateData& createData);
+  static void openLanguageWindow(UIGameWindowCreateData& createData);
+  static void openPrestigeWindow(UIGameWindowCreateData& createData);
+  static void openPrestigeResultWindow(UIGameWindowCreateData& createData);
+  static void openOfflineRewardWindow(UIGameWindowCreateData& createData);
+  static void openAdRewardWindow(UIAdRewardWindowCreateData& createData);
+  static void opneProfitBoostWindow(UIGameWindowCreateData& createData);
+  static void openReviewWindow(UIGameWindowCreateData& createData);
 };

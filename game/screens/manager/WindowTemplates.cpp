@@ -10,6 +10,10 @@
 #include "game/screens/content/UIFishStorageLayoutGroupItem.h"
 #include "game/screens/content/UIFishingSpotWindow.h"
 #include "game/screens/content/UIStallWindow.h"
+#include "game/screens/decorations/UIDecoLayoutGroupItem.h"
+#include "game/screens/decorations/UIDecoTotalAbilityLayoutGroup.h"
+#include "game/screens/decorations/UIDecoTotalAbilityWindow.h"
+#include "game/screens/decorations/UIDecoWindow.h"
 #include "game/screens/main/UILookAroundWindow.h"
 #include "game/screens/main/UIMainWindow.h"
 #include "game/screens/manager/eWindow.h"
@@ -33,6 +37,16 @@
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
 #include "game/screens/shop/UIProbabilityLayoutGroup.h"
 #include "game/screens/shop/UIShopWindow.h"
+#include "game/screens/rewards/UIAdRewardWindow.h"
+#include "game/screens/rewards/UIBoosterLayoutGroupItem.h"
+#include "game/screens/rewards/UIOfflineRewardWindow.h"
+#include "game/screens/rewards/UIProfitBoostWindow.h"
+#include "game/screens/rewards/UIReviewWindow.h"
+#include "game/screens/settings/UILanguageLayoutGroupItem.h"
+#include "game/screens/settings/UILanguageWindow.h"
+#include "game/screens/settings/UIPrestigeResultWindow.h"
+#include "game/screens/settings/UIPrestigeWindow.h"
+#include "game/screens/settings/UISettingWindow.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 #include "game/screens/widgets/UITouchEffect.h"
 
@@ -65,12 +79,26 @@ void WindowTemplates::registerAll() {
   addAt(std::string(UIManagerGachaLayoutGroup::ItemPath), &UIManagerGachaLayoutGroupItem::buildTemplate);
   add(eWindow::ManagerGachaWindow, &UIManagerGachaWindow::buildTemplate);
   add(eWindow::NewManagerWindow, &UINewManagerWindow::buildTemplate);
+  add(eWindow::SettingWindow_AOS, &UISettingWindow::buildTemplate);
+  addAt(std::string(UILanguageLayoutGroupItem::ItemPath), &UILanguageLayoutGroupItem::buildTemplate);
+  add(eWindow::LanguageWindow, &UILanguageWindow::buildTemplate);
+  add(eWindow::PrestigeWindow, &UIPrestigeWindow::buildTemplate);
+  add(eWindow::PrestigeResultWindow, &UIPrestigeResultWindow::buildTemplate);
+  add(eWindow::OfflineRewardWindow, &UIOfflineRewardWindow::buildTemplate);
+  add(eWindow::AdRewardWindow, &UIAdRewardWindow::buildTemplate);
+  add(eWindow::ReviewWindow, &UIReviewWindow::buildTemplate);
+  addAt(std::string(UIBoosterLayoutGroupItem::ItemPath), &UIBoosterLayoutGroupItem::buildTemplate);
+  add(eWindow::ProfitBoostWindow, &UIProfitBoostWindow::buildTemplate);
   addAt(std::string(UIFocusPanel::FocusPanelPath), &UIFocusPanel::buildTemplate);
   add(eWindow::ManagerInfoWindow, &UIManagerInfoWindow::buildTemplate);
   add(eWindow::ManagerCatalogWindow, &UIManagerCatalogWindow::buildTemplate);
   add(eWindow::ManagerSelectWindow, &UIManagerSelectWindow::buildTemplate);
   addAt("UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), &UIManagerLayoutGroupItem::buildTemplate);
   addAt("UI/Item/UIAbilityLayoutGroupItem", &UIAbilityLayoutGroupItem::buildTemplate);
+  add(eWindow::DecoWindow, &UIDecoWindow::buildTemplate);
+  add(eWindow::DecoTotalAbilityWindow, &UIDecoTotalAbilityWindow::buildTemplate);
+  addAt("UI/Item/UIDecoLayoutGroupItem", &UIDecoLayoutGroupItem::buildTemplate);
+  addAt("UI/Item/UIDecoTotalAbilityLayoutGroupItem", &UIDecoTotalAbilityLayoutGroupItem::buildTemplate);
   const std::string effects = std::string(UITouchEffect::EffectFolder) + "/";
   addAt(effects + std::string(ePool::UIPointerEffect), &UITouchEffect::buildTemplate);
   addAt(effects + std::string(ePool::UIPointerEffectLoop), &UITouchEffect::buildLoopTemplate);

@@ -1,9 +1,13 @@
 #include "game/screens/widgets/UIBoosterButton.h"
 
+#include "engine/audio/AudioMiddleware.h"
 #include "framework/core/events/EventManager.h"
 #include "game/data/events/EventKeys.h"
+#include "game/data/kinds/NameConstants.h"
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/field/BoosterDB.h"
+#include "game/screens/manager/UIGameWindowCreateData.h"
+#include "game/screens/manager/WindowHelper.h"
 
 namespace {
 using Listener = Tamlib::Events::EventManager::Listener;
@@ -13,6 +17,12 @@ void UIBoosterButton::start() {
   Tamlib::Events::EventManager::AddListener(eUIEvent::RefreshBoosterAnimation,
                                             Listener(this, &UIBoosterButton::onRefreshBoosterAnimationEvent));
   refresh();
+}
+
+void UIBoosterButton::onClick() {
+  UIGameWindowCreateData data;
+  WindowHelper::opneProfitBoostWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }
 
 void UIBoosterButton::refresh() {

@@ -24,6 +24,8 @@ class UIBoosterButton : public Tamlib::DisposableBehaviour {
   void onDestroy() override;
 
   void refresh();
+  // Bound to the button: the profit boost window.
+  void onClick();
   void onRefreshBoosterAnimationEvent(Tamlib::Events::BaseEventArgs* args);
 
  protected:

@@ -21,6 +21,7 @@
 #include "game/data/ports/FieldScreens.h"
 #include "game/data/ads/GameAdsManager.h"
 #include "game/data/services/GameManager.h"
+#include "game/data/tables/BoosterTable.h"
 #include "game/data/tables/ConfigTable.h"
 #include "game/data/tables/DecoLevelsTable.h"
 #include "game/data/tables/DecoTable.h"
@@ -34,6 +35,7 @@
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/tables/RewardTable.h"
 #include "game/data/tables/ShopTable.h"
+#include "game/data/tables/PrestigeTable.h"
 #include "game/field/camera/CameraStateMachineForceMove.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldTemplates.h"
@@ -165,6 +167,25 @@ void registerScreenTables() {
     if (row["id"] == 213) row["value"] = "180";   // AdRewardGoldLimitTime
   }
   writeJson(tables / "ConfigTable.json", config);
+  engine::json::Value prestiges = readJson(tables / "PrestigeTable.json");
+  for (int id = 3; id <= 7; ++id) {
+    engine::json::Value tier = prestiges.back();
+    tier["id"] = id;
+    tier["prevId"] = id - 1;
+    tier["nextId"] = id < 7 ? id + 1 : 0;
+    tier["goldRateValue"] = id - 1;
+    prestiges.push_back(tier);
+  }
+  writeJson(tables / "PrestigeTable.json", prestiges);
+  engine::json::Value boosters = readJson(tables / "BoosterTable.json");
+  engine::json::Value otherField = boosters.front();
+  otherField["id"] = 5;
+  otherField["fieldId"] = 2;
+  for (auto& row : boosters) {
+    if (row["id"] == 4) row["sortOrder"] = 0;
+  }
+  boosters.push_back(otherField);
+  writeJson(tables / "BoosterTable.json", boosters);
 
   // The shop's entries at the ids its window lays out, with goods, rewards and packages of
   // their own beside the fixture's rows.
@@ -243,6 +264,8 @@ void registerScreenTables() {
   loadTable<RewardPackageTable>(eTable::RewardPackage);
   loadTable<ManagerBoxTable>(eTable::ManagerBox);
   loadTable<ManagerAbilityTable>(eTable::ManagerAbility);
+  loadTable<PrestigeTable>(eTable::Prestige);
+  loadTable<BoosterTable>(eTable::Booster);
   engine::Resources::setAssetsRoot(previous);
 }
 
@@ -378,6 +401,13 @@ FishingSpot& ScreenFixture::addFishingSpot(int id, engine::Vector3 signAt) {
   FishingSpot& spot = addContent<FishingSpot>("FishingSpot_" + std::to_string(id), signAt);
   startHarbour().spots().add(id, &spot);
   return spot;
+}
+
+Deco& ScreenFixture::addDeco(int id, engine::Vector3 signAt) {
+  Deco& deco = addContent<Deco>("Deco_" + std::to_string(id), signAt);
+  deco.setDecoId(id);
+  startHarbour().decos().add(id, &deco);
+  return deco;
 }
 
 ScreenTestWindow* ScreenFixture::openTestWindow(std::string_view path, UIGameWindowCreateData createData) {

@@ -26,7 +26,10 @@
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the
 //   delivery of stall 302) and buying decoration 401; manager 1004's levels go on past
 //   level 2 (ManagerAbility 42 -> 4203 -> ... -> 4231, level 31 the last), a card and a
-//   heart each; the Shop rows are those the shop window
+//   heart each; prestige tiers 3 to 7 follow one another after tier 2 (which stays the last
+//   one reached by paging on from tier 1), each as tier 2 (100,000 gold) with a gold rate of
+//   its id less one; the car booster 4 sorts first (sortOrder 0), and a booster 5 belongs to
+//   field 2; the Shop rows are those the shop window
 //   lays out (1-3 manager boxes: goods 21 by ad (one draw of box 3: Common 0.125, Rare 0.1,
 //   Legendary 0.775), 22/23 hearts 1,500/13,500, 24/25 gems 1,500/100, where 22 and 24 draw
 //   twice from box 2, which holds manager 1005 alone, and 23 and 25 ten times from box 1; 11-16 the Gem page: 11 granted outright (100 gems), 12 by ad 12 (10 gems), 13
@@ -46,7 +49,7 @@
 // The harbour. startHarbour() makes a harbour root as the field scene has it, without its
 // start-up: a CoreGame handed to GameManager (mode Core) with its dock (id 2) at `dockAt`,
 // the field scene's camera rig with its controller and view points (ids 1 to 4; a flight
-// takes a second), and an ad gold reward system; addStall and addFishingSpot add a content
+// takes a second), and an ad gold reward system; addStall, addFishingSpot and addDeco add a content
 // with its sign at a world position. cameraLooksAt() is the point a flight's camera frames
 // (the target a finished flight was sent to). Nothing of it runs by itself: the field's
 // own start-up is the harbour tests' business.
@@ -84,6 +87,7 @@
 #include "tests/game/data/RulesFixture.h"
 
 class CoreGame;
+class Deco;
 class FishingSpot;
 class Stall;
 
@@ -141,6 +145,7 @@ class ScreenFixture : public rules_test::RulesTest {
   Stall& addStall(int id, engine::Vector3 signAt);
   engine::Vector3 cameraLooksAt();
   FishingSpot& addFishingSpot(int id, engine::Vector3 signAt);
+  Deco& addDeco(int id, engine::Vector3 signAt);
   static constexpr engine::Vector3 dockAt{10.0f, 0.0f, 20.0f};
 
   std::vector<std::string> sounds() const;

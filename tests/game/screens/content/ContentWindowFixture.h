@@ -1,6 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/data/GamePoolManager.h"
+#include "framework/data/PoolSettings.h"
+#include "game/data/kinds/NameConstants.h"
+#include "game/field/root/FieldPools.h"
+#include "game/field/root/FieldTemplates.h"
 
 #include "engine/base/Vector3.h"
 #include "engine/ui/Button.h"
@@ -41,6 +52,28 @@ class ContentWindowFixture : public MainScreenFixture {
     clearCaptures();
     EXPECT_TRUE(tapButton("MainQuestInfoButton"));
     frames(48);
+  }
+
+  // Pops the field overlay of that pool as the content does once activated, floating over
+  // `target`, has it initialised with `args`, then taps it and steps past the window's opening.
+  template <class Overlay, class... Args>
+  void openThroughOverlay(std::string_view pool, engine::Transform* target, Args... args) {
+    const std::string path = "UI/Field/" + std::string(pool);
+    if (!engine::Templates::find(path)) FieldTemplates::registerOverlays();
+    Tamlib::GamePoolManager::setTablePools([path] { return std::vector<PoolSettings::Pool>{{path, 1, -1, true}}; });
+    Tamlib::GamePoolManager::instance()->initialize();
+    Overlay* overlay = FieldPools::popOverlay<Overlay>(pool);
+    ASSERT_NE(overlay, nullptr);
+    overlay->initialize(args..., target);
+    if (!main) openMain();
+    clearCaptures();
+    tapAt(engine::EventSystem::screenRect(*overlay->template getComponent<engine::RectTransform>()).center());
+    frames(8);
+  }
+
+  void TearDown() override {
+    Tamlib::GamePoolManager::setTablePools(nullptr);
+    MainScreenFixture::TearDown();
   }
 
   bool buttonInteractable(const std::string& name, const char* window) const {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/base/FailIf.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/data/GamePoolManager.h"
@@ -17,6 +20,7 @@
 #include "game/data/records/field/DockDB.h"
 #include "game/data/records/player/TutorialDB.h"
 #include "game/data/timers/Schedule.h"
+#include "game/field/customers/AdCustomerSystem.h"
 #include "game/field/customers/AdGoldRewardSystem.h"
 #include "game/field/fishing/FishingSpot.h"
 #include "game/field/overlays/UIFieldBuild.h"
@@ -227,6 +231,32 @@ TEST_F(UIDockWindowTest, AStallPurchaseRestartsTheAdGoldWaitOnlyWhenNoOfferIsOpe
     frames(40);
     ++stallId;
   }
+}
+
+TEST_F(UIDockWindowTest, AStallPurchaseRestartsTheAdCarsCoolTime) {
+  // An ad car system without its waypoints: the car it tries to send at the end of the cool
+  // time (Config 216, 120 s of real time) reports that it has nowhere to drive.
+  auto* adCars = engine::GameObject::create("AdCustomerSystem")->addComponent<AdCustomerSystem>();
+  startHarbour().setAdCustomerSystem(adCars);
+  engine::clearReportedFailures();
+  engine::LogCapture log;
+  auto carsSent = [&log] { return log.count(engine::LogType::Error, "The ad car has no enter, stop or exit waypoint"); };
+  adCars->startSchedule();
+  auto wait = [](float seconds) {
+    for (float waited = 0.0f; waited < seconds; waited += 0.5f) engine::Runtime::step(0.5f);
+  };
+  wait(100.0f);
+
+  play().setGold(1000);
+  addStall(301, kStallSign).setStallId(301);
+  ASSERT_NE(openDock(), nullptr);
+  ASSERT_TRUE(tapButton("DockCreateStallButton"));
+  frames(8);
+  ASSERT_TRUE(tapButton("MsgPairConfirmButton"));
+  wait(60.0f);
+  EXPECT_EQ(carsSent(), 0u) << "the cool time began again at the purchase";
+  wait(70.0f);
+  EXPECT_EQ(carsSent(), 1u);
 }
 
 TEST_F(UIDockWindowTest, ShortOfGoldTheButtonsDimAndATapDoesNothingUntilTheGoldComes) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/field/overlays/UIFieldFishingSpot.h"
+#include "game/field/root/CoreGame.h"
 #include "game/screens/managers/UIManagerSlotPanel.h"
 #include "tests/game/screens/content/ContentWindowFixture.h"
 
@@ -22,6 +24,19 @@ class UIFishingSpotWindowTest : public ContentWindowFixture {
   }
   bool windowShown(const char* name) const { return shown(name, "UIFishingSpotWindow"); }
 };
+
+TEST_F(UIFishingSpotWindowTest, TheSpotsOverlayOpensItForThatSpot) {
+  spot(101);
+  FishingSpot* field = startHarbour().getFishingSpot(101);
+  openThroughOverlay<UIFieldFishingSpot>(ePool::UIFieldFishingSpot, field->objSign()->transform(), 101);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->fishingSpotId(), 101);
+  EXPECT_EQ(sounds(), (Lines{"fx_ui_btn_fishing"}));
+  EXPECT_EQ(windowText("TextTitle"), "Pier Spot");
+  pressBack();
+  frames(8);
+  EXPECT_EQ(window(), nullptr);
+}
 
 TEST_F(UIFishingSpotWindowTest, ItShowsTheSpotAndPagesOnlyToOwnedSpots) {
   spot(101);

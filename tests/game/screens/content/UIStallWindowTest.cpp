@@ -11,6 +11,9 @@
 #include "game/data/events/UIEventArgs.h"
 #include "game/screens/content/UIDeliveryPanel.h"
 #include "game/screens/content/UIStallPanel.h"
+#include "game/field/overlays/UIFieldStall.h"
+#include "game/field/root/CoreGame.h"
+#include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/managers/UIManagerSlotPanel.h"
 #include "tests/game/screens/content/ContentWindowFixture.h"
 
@@ -67,6 +70,16 @@ TEST_F(UIStallWindowTest, TheQuestBarOpensItOnTheStallTabWithTheStallsDeliveryAn
   ASSERT_TRUE(tapButton("StallTabStallButton"));
   EXPECT_TRUE(windowShown("StallPanel"));
   EXPECT_FALSE(windowShown("DeliveryPanel"));
+}
+
+TEST_F(UIStallWindowTest, TheStallsOverlayOpensItForTheStallAndItsDelivery) {
+  Stall* field = startHarbour().getStall(302);
+  openThroughOverlay<UIFieldStall>(ePool::UIFieldStall, field->objSign()->transform(), 302, 202);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(sounds(), (Lines{"fx_ui_btn_stall"}));
+  EXPECT_EQ(windowText("TextTitle"), "Sushi Bar");
+  EXPECT_EQ(find("DeliveryPanel", "UIStallWindow")->getComponent<UIDeliveryPanel>()->deliveryId(), 202);
+  EXPECT_TRUE(window()->backBlock()->gameObject()->activeSelf());
 }
 
 TEST_F(UIStallWindowTest, PagingMovesTheStallAndItsDeliveryTogetherOnlyWhenBothAreOwned) {

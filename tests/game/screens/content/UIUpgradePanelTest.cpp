@@ -83,7 +83,9 @@ class UIUpgradePanelTest : public ContentWindowFixture {
   // Opens the window holding that kind's row (on its tab) and forgets the captures.
   void openRowOf(eUpgrade kind) {
     openThroughQuest(isSpotKind(kind) ? kSpotQuest : kStallQuest);
-    if (isDeliveryKind(kind)) EXPECT_TRUE(tapButton("StallTabDeliveryButton"));
+    if (isDeliveryKind(kind)) {
+      EXPECT_TRUE(tapButton("StallTabDeliveryButton"));
+    }
     clearCaptures();
   }
   static const char* windowOf(eUpgrade kind) { return isSpotKind(kind) ? "UIFishingSpotWindow" : "UIStallWindow"; }

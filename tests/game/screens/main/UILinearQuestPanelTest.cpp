@@ -122,18 +122,29 @@ TEST_P(UILinearQuestLeadTest, AQuestNotReachedLeadsTheCameraToItsPlaceAndOpensIt
   }
   EXPECT_EQ(sounds(), c.sounds);
   EXPECT_EQ(manager->windowCount(), c.window ? 2 : 1);
-  if (c.window) EXPECT_TRUE(manager->existWindow(c.window));
+  if (c.window) {
+    EXPECT_TRUE(manager->existWindow(c.window));
+  }
 }
 
 const LeadCase kLeads[] = {
     {"FishingSpotVolumeLevel", 3, kSpotSign, "UIFishingSpotWindow", {"fx_ui_btn_sub", "fx_ui_btn_fishing"}},
     {"StallProcessLevel", 11, kStallSign, "UIStallWindow", {"fx_ui_btn_sub", "fx_ui_btn_stall"}},
     {"DeliveryMoveLevelLeadsToItsStall", 12, kStallSign, "UIStallWindow", {"fx_ui_btn_sub", "fx_ui_btn_stall"}},
-    {"DecoBuy", 13, std::nullopt, nullptr, {"fx_ui_btn_sub"}},
     {"GoldGet", 4, std::nullopt, nullptr, {"fx_ui_btn_sub"}},
 };
 INSTANTIATE_TEST_SUITE_P(Quests, UILinearQuestLeadTest, ::testing::ValuesIn(kLeads),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UILinearQuestPanelTest, ADecoBuyQuestNotReachedOpensTheDecorationWindowWithoutAFlight) {
+  startHarbour();
+  line().questId = 13;  // buy decoration 401
+  openMain();
+  clearCaptures();
+  EXPECT_EQ(tapQuestAndFly(), std::nullopt);
+  EXPECT_NE(manager->getWindow<Tamlib::UIWindow>("UIDecoWindow"), nullptr);
+  EXPECT_EQ(sounds(), (Lines{"fx_ui_btn_deco", "fx_ui_btn_sub"}));
+}
 
 TEST_F(UILinearQuestPanelTest, TheShowQuestButtonShowsAndHidesTheQuestAndOnlyMatchingEventsRefreshIt) {
   openMain();
