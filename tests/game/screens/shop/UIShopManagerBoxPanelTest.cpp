@@ -84,7 +84,21 @@ TEST_P(UIShopManagerBoxPurchaseTest, AConfirmedPurchaseDrawsChargesRecordsAndOpe
                               std::string("Shop_Buy|Goods|") + c.goods}));
   EXPECT_EQ(GameAdsManager::testRequests(), c.adsAsked);
   frames(8);
-  EXPECT_EQ(lastWindow(), "UIManagerGachaWindow");
+  ASSERT_EQ(lastWindow(), "UIManagerGachaWindow");
+  // Only the first card was new: the new-manager panel comes once.
+  int presented = 0;
+  for (int tap = 0; tap < 2; ++tap) {
+    ASSERT_TRUE(tapButton("ManagerGachaOpenButton"));
+    frames(50);
+    if (shown("ManagerGachaInfoPanelButton", "UIManagerGachaWindow")) {
+      ++presented;
+      ASSERT_TRUE(tapButton("ManagerGachaInfoPanelButton"));
+      frames(10);
+    }
+  }
+  EXPECT_EQ(presented, 1);
+  EXPECT_TRUE(finishOpening());
+  EXPECT_EQ(lastWindow(), "UIShopWindow");
 }
 
 INSTANTIATE_TEST_SUITE_P(
