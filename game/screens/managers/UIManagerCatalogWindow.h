@@ -29,8 +29,6 @@ class UIManagerCatalogWindow : public UIGameWindow {
   void onShowCatalogManagerGroupEvent(Tamlib::Events::BaseEventArgs* args);
   void onDestroy() override;
 
-  UIManagerLayoutGroup* layoutGroup() const { return m_layoutGroup.get(); }
-
  protected:
   void Dispose(bool disposing) override;
 

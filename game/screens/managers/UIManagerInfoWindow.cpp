@@ -117,6 +117,7 @@ void UIManagerInfoWindow::setManager(int managerId) {
     UIManagerLayoutGroupItemCreateData card;
     card.managerId = managerId;
     card.itemType = UIManagerLayoutGroupItem::eItemType::None;
+    card.isPoolObject = false;  // the window's own card, not a list's
     item->initialize(&card);
     item->gameObject()->setActive(true);
   }

@@ -21,6 +21,7 @@ void showSlotManager(int managerId, engine::GameObject* empty, UIManagerLayoutGr
     UIManagerLayoutGroupItemCreateData card;
     card.managerId = managerId;
     card.itemType = UIManagerLayoutGroupItem::eItemType::Catalog;
+    card.isPoolObject = false;  // the panel's own card, not a list's
     item->initialize(&card);
   }
   if (abilities) {

@@ -123,6 +123,13 @@ void registerScreenTables() {
   heartDeco["costType"] = "Heart";
   heartDeco["cost"] = "50";
   decos.push_back(heartDeco);
+  engine::json::Value farDeco = decos.front();
+  farDeco["id"] = 404;
+  farDeco["fieldId"] = 2;
+  farDeco["sortOrder"] = 4;
+  farDeco["costType"] = "Gem";
+  farDeco["cost"] = "1500";
+  decos.push_back(farDeco);
   writeJson(tables / "DecoTable.json", decos);
   writeJson(tables / "DecoLevelsTable.json", engine::json::parse(R"([
     {"id": 1, "nextId": 2, "level": 1, "nextLevelCost": "200", "heart": "10"},

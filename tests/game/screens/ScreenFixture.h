@@ -20,7 +20,8 @@
 //   folder with a pinned clock, analytics lines in `analytics` ("name|parameter|value").
 //   The screens' data set differs in a few rows, so that rules reading the wrong row show:
 //   the field's dock is numbered 2 (the Dock row of the field's id does not exist); a third
-//   decoration 403 is priced in hearts (50); DecoLevels rows 1 -> 2 -> 3 give 10, 20 and 30
+//   decoration 403 is priced in hearts (50), a fourth 404 belongs to field 2 and costs 1,500
+//   gems; DecoLevels rows 1 -> 2 -> 3 give 10, 20 and 30
 //   hearts and cost 200 and 400 to reach the next (row 3 is the last, its cost column 0);
 //   an ad gold offer stays open 180 s (Config 213); quests 11 to 13 stand off the quest line,
 //   for the quest bar's leads: stall 302's process level, delivery 202's move level (the

@@ -42,7 +42,8 @@ engine::GameObject* findUnder(engine::GameObject& root, std::string_view name) {
 }
 
 // The fixture's decorations: 401 for 500 gold (build 30 s, hearts every 60 s, ability 4125
-// at 10 %), 402 for 20 gems (abilities 4128 at 5 % and 4130 at 10 %), 403 for 50 hearts.
+// at 10 %), 402 for 20 gems (abilities 4128 at 5 % and 4130 at 10 %), 403 for 50 hearts, 404
+// of field 2 for 1,500 gems.
 // Their levels 1 -> 2 -> 3 give 10, 20 and 30 hearts and cost 200 and 400 gold to reach.
 class UIDecoWindowTest : public MainScreenFixture {
  protected:
@@ -183,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"ForSaleInGold", 401, Record::None, 1, "DecoBuyButton", "Get", "1", "500", true, ""},
         RowCase{"ForSaleInGems", 402, Record::None, 1, "DecoBuyButton", "Get", "1", "20", false, ""},
+        RowCase{"ForSaleInGemsOfAnotherField", 404, Record::None, 1, "DecoBuyButton", "Get", "1", "1,500", false, ""},
         RowCase{"ForSaleInHeartsIsNotSold", 403, Record::None, 1, "DecoBuyButton", "Get", "1", "", false, ""},
         RowCase{"Building", 401, Record::Building, 1, "ObjBuildTimePanel",
                 "Get", "1", "", false, ""},
@@ -248,9 +250,10 @@ TEST_F(UIDecoWindowTest, APriceTheBalanceDoesNotCoverAsksNothing) {
   EXPECT_EQ(manager->getWindow<Tamlib::UIWindow>("UIMsgWindow"), nullptr);
   EXPECT_EQ(db<DecoDB>(eDB::Deco).get(402), nullptr);
 
-  // A gem change re-evaluates the buy buttons (RefreshHeartCostButton comes with hearts);
-  // a heart change does.
+  // The buy buttons are read again on a heart change (RefreshHeartCostButton), not on a gem
+  // change alone.
   db<UserDB>(eDB::User).setGem(20);
+  EXPECT_FALSE(rowInteractable(402, "DecoBuyButton"));
   play().setHeart(BigInteger(1));
   EXPECT_TRUE(rowInteractable(402, "DecoBuyButton"));
 }
@@ -331,6 +334,7 @@ TEST_F(UIDecoWindowTest, ARowShowsItsLastAbilityAndTheAbilityWindowSumsEveryReco
   deco(401).startBuildSchedule();  // still building: it counts
   activeDeco(402, 1, true);
   openDecos();
+  EXPECT_EQ(tutorialRuns, std::vector<int>{2001});
   EXPECT_EQ(rowText(401, "TextAbility"), "All Ship Amount Up10.0%");
   EXPECT_EQ(rowText(402, "TextAbility"), "All Transport Amount Up10.0%") << "the second of two";
 

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/GamePoolManager.h"
+#include "framework/data/PoolSettings.h"
+#include "game/data/kinds/NameConstants.h"
 #include "game/data/records/field/CorePlayData.h"
 #include "game/data/records/player/ManagerDB.h"
+#include "game/screens/manager/WindowHelper.h"
+#include "game/screens/managers/UIManagerInfoWindowCreateData.h"
 #include "tests/game/screens/managers/ManagerScreenFixture.h"
 
 namespace screens_test {
@@ -25,6 +30,10 @@ class UIManagerInfoWindowTest : public ManagerScreenFixture {
   void SetUp() override {
     ManagerScreenFixture::SetUp();
     openMain();
+  }
+  void TearDown() override {
+    Tamlib::GamePoolManager::setTablePools(nullptr);
+    ManagerScreenFixture::TearDown();
   }
 
   void openCatalog() {
@@ -112,6 +121,8 @@ TEST_F(UIManagerInfoWindowTest, ALevelUpTakesCardsAndHeartsRaisesTheManagerEvent
   EXPECT_EQ(text("TextNeedCardCount", Info), "2/2");
   EXPECT_EQ(text("TextNeedHeartCount", Info), "10");
   ASSERT_TRUE(interactable("ManagerInfoUpgradeButton", Info));
+  EXPECT_TRUE(shown("TextNextAbilityValue", Info));
+  EXPECT_EQ(text("TextNextAbilityValue", Info), "10.0%") << "level 2's value beside level 1's line";
 
   ASSERT_TRUE(tapButton("ManagerInfoUpgradeButton"));
   EXPECT_EQ(held.managerAbilityId, 12);
@@ -183,6 +194,51 @@ TEST_F(UIManagerInfoWindowTest, OnlyLevelUpsThatReachLevelsTwoTenTwentyAndThirty
                               "Manager_Card_Lv|Manager_Card_Lv20|Manager_Id_1004",
                               "Manager_Card_Lv|Manager_Card_Lv30|Manager_Id_1004"}));
   EXPECT_EQ(cardText(*card(Catalog, 1004), "TextLevel"), "31");
+}
+
+TEST_F(UIManagerInfoWindowTest, CatalogueCardsComeFromTheCardPoolAndGoBackToItWhenTheWindowCloses) {
+  Tamlib::GamePoolManager::setTablePools([] {
+    return std::vector<PoolSettings::Pool>{{"UI/Item/" + std::string(ePool::UIManagerLayoutGroupItem), 4, -1, true}};
+  });
+  Tamlib::GamePoolManager* pools = Tamlib::GamePoolManager::instance();
+  pools->initialize();
+  const std::string pool(ePool::UIManagerLayoutGroupItem);
+  openCatalog();
+  for (const UIManagerLayoutGroupItem* item : cards(Catalog)) {
+    EXPECT_TRUE(item->isPoolObject());
+    EXPECT_EQ(item->poolName(), pool);
+  }
+  EXPECT_EQ(pools->getPoolPopCount(pool), 2);
+  ASSERT_TRUE(tapButton("ManagerCatalogTabStall"));
+  EXPECT_EQ(pools->getPoolPopCount(pool), 2) << "another kind's cards are the same cards";
+  EXPECT_EQ(ids(cards(Catalog)), (std::vector<int>{1002, 1005}));
+
+  pressBack();
+  frames(8);
+  ASSERT_EQ(manager->getWindow<Tamlib::UIWindow>(Catalog), nullptr);
+  EXPECT_EQ(pools->getPoolPopCount(pool), 0);
+  EXPECT_EQ(pools->getPool(pool)->getParkedCount(), 4);
+}
+
+TEST_F(UIManagerInfoWindowTest, AsARewardsPreviewItShowsNeitherTheLevelUpNorTheWayToTheShop) {
+  own(1004, 5);
+  play().setHeart(BigInteger(100));
+  // A reward list's button, as the package windows have one.
+  ScreenTestWindow* rewards = openTestWindow(TestAWindowPath);
+  rewards->action = [] {
+    UIManagerInfoWindowCreateData info;
+    info.managerId = 1004;
+    info.hideUpgradeButton = true;
+    WindowHelper::openManagerInfoWindow(info);
+  };
+  frames(8);
+  ASSERT_TRUE(tapButton("TestAActionButton"));
+  frames(8);
+  ASSERT_NE(manager->getWindow<UIManagerInfoWindow>(Info), nullptr);
+  EXPECT_EQ(text("TextName", Info), "Manager 4");
+  EXPECT_FALSE(shown("ManagerInfoUpgradeButton", Info));
+  EXPECT_FALSE(shown("ManagerInfoGoToShop", Info));
+  EXPECT_TRUE(shown("TextNextAbilityValue", Info)) << "the lines are the catalogue's";
 }
 
 }  // namespace

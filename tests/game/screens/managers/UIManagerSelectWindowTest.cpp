@@ -153,6 +153,8 @@ TEST_F(UIManagerSelectWindowTest, EquippingOnAnOccupiedSlotFirstTakesItsManagerO
   frames(8);
   ASSERT_EQ(cards("UISlotTestWindow").size(), 1u);
   EXPECT_EQ(cards("UISlotTestWindow")[0]->managerId(), 1004) << "the content window's slot panel redrew";
+  EXPECT_TRUE(shown("TextAbility", "UISlotTestWindow"));
+  EXPECT_FALSE(shown("TextNextAbilityValue", "UISlotTestWindow")) << "the compact lines show no next value";
 }
 
 TEST_F(UIManagerSelectWindowTest, UnequippingAManagerPlacedElsewhereClearsThatSlot) {

@@ -200,7 +200,7 @@ const Case kCases[] = {
      },
      true},
 
-    // Decorations: 401 in gold (500), 402 in gems (20), 403 in hearts (50).
+    // Decorations: 401 in gold (500), 402 in gems (20), 403 in hearts (50), 404 in gems (1,500).
     {"DecoNothingAffordableOrOwned", Host::Mark, eUINotifyMarkEvent::Deco, [](auto& t) { t.wallet(499, 1000, 19); },
      false},
     {"DecoUnownedInGold", Host::Mark, eUINotifyMarkEvent::Deco, [](auto& t) { t.wallet(500, 0, 0); }, true},
@@ -210,6 +210,7 @@ const Case kCases[] = {
        t.deco(401);
        t.deco(402);
        t.deco(403);
+       t.deco(404);
        t.wallet(100000, 100000, 100000);
      },
      false},
