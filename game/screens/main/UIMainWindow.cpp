@@ -238,11 +238,6 @@ void UIMainWindow::onCollectHeart() {
   engine::AudioMiddleware::playSound(eSound::Se_BtnHeart);
 }
 
-void UIMainWindow::onOpenManagerCatalogWindow() {
-  UIGameWindowCreateData data;
-  WindowHelper::openManagerCatalogWindow(data);
-}
-
 void UIMainWindow::onOpenShopWindow(int type) {
   UIShopWindowCreateData data;
   data.tab = static_cast<UIShopWindow::eTab>(type);
@@ -263,6 +258,11 @@ void UIMainWindow::onOpenEventPackageWindow() {
   UIGameWindowCreateData data;
   WindowHelper::openEventPackageWindow(data);
   engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
+}
+
+void UIMainWindow::onOpenManagerCatalogWindow() {
+  UIGameWindowCreateData data;
+  WindowHelper::openManagerCatalogWindow(data);
 }
 
 void UIMainWindow::onOpenDecoWindow() {

@@ -78,12 +78,12 @@ class UIMainWindow : public UIGameWindow {
   // The ad gold offer's icon: the ad reward window with the offer's current gold.
   void onOpenAdRewardWindow();
   void onCollectHeart();
-  void onOpenManagerCatalogWindow();
   // The shop on the page of that UIShopWindow::eTab value.
   void onOpenShopWindow(int type);
   // The no-ads window; its closing redraws the no-ads button.
   void onOpenNoAdsWindow();
   void onOpenEventPackageWindow();
+  void onOpenManagerCatalogWindow();
   void onOpenDecoWindow();
 
   // Listeners.

@@ -178,11 +178,11 @@ void UIMainWindow::buildTemplate(engine::GameObject& root) {
     if (entry.mark != eUINotifyMarkEvent::None) notifyMark(button, {160.0f, 160.0f}, entry.mark);
     x += 216.0f;
   }
+  bindButton(bottom, "MainShopButton",
+             [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); });
   bindButton(bottom, "MainManagerCatalogButton", {window, &UIMainWindow::onOpenManagerCatalogWindow});
+  // The tutorial's shop step lifts the shop button.
   if (engine::Transform* shop = bottom.transform()->find("MainShopButton")) {
-    shop->gameObject()->addComponent<engine::Button>()->onClick() +=
-        [window] { window->onOpenShopWindow(static_cast<int>(UIShopWindow::eTab::ManagerBox)); };
-    // The tutorial's shop step lifts the shop button.
     shop->gameObject()->addComponent<TutorialObjectListener>()->setTutorialTagName(eTutorialTag::ShopButton);
   }
   bindButton(bottom, "MainDecoButton", {window, &UIMainWindow::onOpenDecoWindow});

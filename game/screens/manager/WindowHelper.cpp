@@ -22,8 +22,14 @@
 #include "game/screens/messages/UIMsgWindowCreateData.h"
 #include "game/screens/messages/UIToastWindow.h"
 #include "game/screens/messages/UIToastWindowCreateData.h"
+#include "game/screens/shop/UIBoxConfirmWindow.h"
+#include "game/screens/shop/UIBoxConfirmWindowCreateData.h"
 #include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UIManagerBoxWindow.h"
+#include "game/screens/shop/UIManagerBoxWindowCreateData.h"
+#include "game/screens/shop/UIManagerGachaWindow.h"
 #include "game/screens/shop/UIManagerGachaWindowCreateData.h"
+#include "game/screens/shop/UINewManagerWindow.h"
 #include "game/screens/shop/UINewManagerWindowCreateData.h"
 #include "game/screens/shop/UINoAdsWindow.h"
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
@@ -102,6 +108,15 @@ void WindowHelper::openShopWindow(UIShopWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIShopWindow>(eWindow::path(eWindow::ShopWindow), createData);
 }
 
+void WindowHelper::openBoxConfirmWindow(UIBoxConfirmWindowCreateData& createData) {
+  createData.isMessageBox = true;
+  GameUIManager::instance()->openWindow<UIBoxConfirmWindow>(eWindow::path(eWindow::BoxConfirmWindow), createData);
+}
+
+void WindowHelper::openManagerBoxWindow(UIManagerBoxWindowCreateData& createData) {
+  GameUIManager::instance()->openWindow<UIManagerBoxWindow>(eWindow::path(eWindow::ManagerBoxWindow), createData);
+}
+
 void WindowHelper::openEventPackageWindow(UIGameWindowCreateData& createData) {
   GameUIManager::instance()->openWindow<UIEventPackageWindow>(eWindow::path(eWindow::EventPackageWindow), createData);
 }
@@ -116,11 +131,11 @@ void WindowHelper::openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& 
 }
 
 void WindowHelper::openManagerGachaWindow(UIManagerGachaWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
+  GameUIManager::instance()->openWindow<UIManagerGachaWindow>(eWindow::path(eWindow::ManagerGachaWindow), createData);
 }
 
 void WindowHelper::openNewManagerWindow(UINewManagerWindowCreateData& createData) {
-  GameUIManager::instance()->openWindow<UIGameWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
+  GameUIManager::instance()->openWindow<UINewManagerWindow>(eWindow::path(eWindow::NewManagerWindow), createData);
 }
 
 void WindowHelper::openDecoWindow(UIGameWindowCreateData& createData) {

@@ -40,10 +40,12 @@ class WindowHelper {
   static void openManagerInfoWindow(UIGameWindowCreateData& createData);
   static void openManagerSelectWindow(UIManagerSelectWindowCreateData& createData);
   static void openShopWindow(UIShopWindowCreateData& createData);
+  // On the message-box canvas.
+  static void openBoxConfirmWindow(UIBoxConfirmWindowCreateData& createData);
+  static void openManagerBoxWindow(UIManagerBoxWindowCreateData& createData);
   static void openEventPackageWindow(UIGameWindowCreateData& createData);
   static void openNoAdsWindow(UIGameWindowCreateData& createData);
   static void openPackagePurchaseWindow(UIPackagePurchaseWindowCreateData& createData);
-  // The box opening and the new-manager window: whichever game window their resources hold.
   static void openManagerGachaWindow(UIManagerGachaWindowCreateData& createData);
   static void openNewManagerWindow(UINewManagerWindowCreateData& createData);
   static void openDecoWindow(UIGameWindowCreateData& createData);

@@ -24,10 +24,18 @@
 #include "game/screens/managers/UIManagerLayoutGroupItem.h"
 #include "game/screens/messages/UIMsgWindow.h"
 #include "game/screens/messages/UIToastWindow.h"
+#include "game/screens/shop/ManagerBox.h"
+#include "game/screens/shop/UIBoxConfirmWindow.h"
 #include "game/screens/shop/UIEventPackageWindow.h"
+#include "game/screens/shop/UIManagerBoxWindow.h"
+#include "game/screens/shop/UIManagerGachaLayoutGroup.h"
+#include "game/screens/shop/UIManagerGachaLayoutGroupItem.h"
+#include "game/screens/shop/UIManagerGachaWindow.h"
+#include "game/screens/shop/UINewManagerWindow.h"
 #include "game/screens/shop/UINoAdsWindow.h"
 #include "game/screens/shop/UIPackageItemLayoutGroup.h"
 #include "game/screens/shop/UIPackagePurchaseWindow.h"
+#include "game/screens/shop/UIProbabilityLayoutGroup.h"
 #include "game/screens/shop/UIShopWindow.h"
 #include "game/screens/rewards/UIAdRewardWindow.h"
 #include "game/screens/rewards/UIAttendanceItem.h"
@@ -66,6 +74,13 @@ void WindowTemplates::registerAll() {
   add(eWindow::PackagePurchaseWindow, &UIPackagePurchaseWindow::buildTemplate);
   add(eWindow::NoAdsWindow, &UINoAdsWindow::buildTemplate);
   UIPackageItemLayoutGroup::registerItemTemplates();
+  add(eWindow::BoxConfirmWindow, &UIBoxConfirmWindow::buildTemplate);
+  add(eWindow::ManagerBoxWindow, &UIManagerBoxWindow::buildTemplate);
+  UIProbabilityLayoutGroup::registerItemTemplate();
+  ManagerBox::registerTemplates();
+  addAt(std::string(UIManagerGachaLayoutGroup::ItemPath), &UIManagerGachaLayoutGroupItem::buildTemplate);
+  add(eWindow::ManagerGachaWindow, &UIManagerGachaWindow::buildTemplate);
+  add(eWindow::NewManagerWindow, &UINewManagerWindow::buildTemplate);
   add(eWindow::SettingWindow_AOS, &UISettingWindow::buildTemplate);
   addAt(std::string(UILanguageLayoutGroupItem::ItemPath), &UILanguageLayoutGroupItem::buildTemplate);
   add(eWindow::LanguageWindow, &UILanguageWindow::buildTemplate);

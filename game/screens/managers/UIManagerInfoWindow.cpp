@@ -22,6 +22,8 @@
 #include "game/screens/managers/UIAbilityLayoutGroup.h"
 #include "game/screens/managers/UIManagerInfoWindowCreateData.h"
 #include "game/screens/managers/UIManagerLayoutGroupItem.h"
+#include "game/screens/manager/WindowHelper.h"
+#include "game/screens/shop/UIShopWindowCreateData.h"
 
 namespace {
 
@@ -167,4 +169,9 @@ void UIManagerInfoWindow::onClickUpgrade() {
                                              m_managerId));
   }
   engine::AudioMiddleware::playSound(eSound::Se_BtnUpgrade);
+}
+
+void UIManagerInfoWindow::onOpenShopWindow() {
+  UIShopWindowCreateData data;
+  WindowHelper::openShopWindow(data);
 }

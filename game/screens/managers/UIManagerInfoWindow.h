@@ -21,7 +21,7 @@ class UIManagerLayoutGroupItem;
 // and 30 and plays Se_BtnUpgrade. The change reaches the device at the next full save.
 //
 // Buttons of its template: "ManagerInfoUpgradeButton", "ManagerInfoCloseButton"; the
-// go-to-shop object "ManagerInfoGoToShop" leads to the shop once the shop window exists.
+// go-to-shop button "ManagerInfoGoToShop" opens the shop.
 class UIManagerInfoWindow : public UIGameWindow {
  public:
   // The template at eWindow::path(eWindow::ManagerInfoWindow).
@@ -47,6 +47,8 @@ class UIManagerInfoWindow : public UIGameWindow {
   void setManager(int managerId);
 
   void onClickUpgrade();
+  // The go-to-shop button: the shop on its first page.
+  void onOpenShopWindow();
 
   int managerId() const { return m_managerId; }
 

@@ -32,9 +32,9 @@ void UIManagerInfoWindow::buildTemplate(engine::GameObject& root) {
   engine::GameObject& button = *upgrade->gameObject();
   layout.needCardCount = WindowLayout::label(button, "TextNeedCardCount", {180.0f, 50.0f}, {-90.0f, -45.0f}, 28);
   layout.needHeartCount = WindowLayout::label(button, "TextNeedHeartCount", {180.0f, 50.0f}, {90.0f, -45.0f}, 28);
-  layout.goToShop =
-      WindowLayout::panel(box, "ManagerInfoGoToShop", {400.0f, 160.0f}, {0.0f, -440.0f}, WindowLayout::ButtonColor)
-          ->gameObject();
+  layout.goToShop = WindowLayout::button(box, "ManagerInfoGoToShop", {400.0f, 160.0f}, {0.0f, -440.0f},
+                                         {window, &UIManagerInfoWindow::onOpenShopWindow})
+                        ->gameObject();
 
   window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
   window->setInfoLayout(layout);

@@ -15,6 +15,8 @@
 #include "game/screens/managers/UIManagerLayoutGroup.h"
 #include "game/screens/managers/UIManagerSelectPanel.h"
 #include "game/screens/managers/UIManagerSelectWindowCreateData.h"
+#include "game/screens/manager/WindowHelper.h"
+#include "game/screens/shop/UIShopWindowCreateData.h"
 
 namespace {
 
@@ -165,4 +167,10 @@ void UIManagerSelectWindow::Dispose(bool disposing) {
     if (UIManagerLayoutGroup* list = m_layoutGroup.get()) list->Dispose();
   }
   UIGameWindow::Dispose(disposing);
+}
+
+void UIManagerSelectWindow::onClickShop() {
+  UIShopWindowCreateData data;
+  WindowHelper::openShopWindow(data);
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }

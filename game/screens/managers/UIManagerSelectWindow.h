@@ -24,8 +24,7 @@ class UIManagerSelectPanel;
 // full save.
 //
 // Buttons of its template: "ManagerSelectEquipButton", "ManagerSelectUnequipButton",
-// "ManagerSelectCloseButton"; the shop object "ManagerSelectShop" leads to the shop once the
-// shop window exists.
+// "ManagerSelectCloseButton" and the shop button "ManagerSelectShop".
 class UIManagerSelectWindow : public UIGameWindow {
  public:
   using UIGameWindow::Dispose;
@@ -48,6 +47,8 @@ class UIManagerSelectWindow : public UIGameWindow {
   void onSelectManagerCardEvent(Tamlib::Events::BaseEventArgs* args);
   void onClickEquip();
   void onClickUnequip();
+  // The shop button: the main button sound and the shop on its first page.
+  void onClickShop();
   void onDestroy() override;
 
  protected:

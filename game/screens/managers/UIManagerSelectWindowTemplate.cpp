@@ -41,9 +41,9 @@ void UIManagerSelectWindow::buildTemplate(engine::GameObject& root) {
                                       {window, &UIManagerSelectWindow::onClickEquip});
   layout.unequip = WindowLayout::button(box, "ManagerSelectUnequipButton", {360.0f, 140.0f}, {0.0f, 270.0f},
                                         {window, &UIManagerSelectWindow::onClickUnequip});
-  layout.shop =
-      WindowLayout::panel(box, "ManagerSelectShop", {360.0f, 140.0f}, {0.0f, 270.0f}, WindowLayout::ButtonColor)
-          ->gameObject();
+  layout.shop = WindowLayout::button(box, "ManagerSelectShop", {360.0f, 140.0f}, {0.0f, 270.0f},
+                                     {window, &UIManagerSelectWindow::onClickShop})
+                    ->gameObject();
   layout.layoutGroup = UIManagerLayoutGroup::build(box, {800.0f, 1000.0f}, {0.0f, -330.0f}, 3);
   UIScrollView::wrap(*layout.layoutGroup->gameObject());
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/assets/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/GoodsTable.h"
@@ -41,6 +43,10 @@ void UIPackageItemLayoutGroup::registerItemTemplates() {
   add(CommonItemPath, [](engine::GameObject& root) { buildItem<UIPackageItem>(root, false); });
   add(ManagerItemPath, [](engine::GameObject& root) {
     auto* card = buildItem<UIPackageCardItem>(root, true);
+    // The whole cell opens the manager's details.
+    card->imgIcon()->setRaycastTarget(true);
+    root.addComponent<engine::Button>()->onClick() +=
+        engine::Delegate<void()>(root.getComponent<UIPackageItemLayoutGroupItem>(), &UIPackageItemLayoutGroupItem::openInfoWindow);
     engine::Image* grade = WindowLayout::panel(root, "ImgGrade", {50.0f, 50.0f}, {-70.0f, 90.0f});
     grade->setRaycastTarget(false);
     card->setImgGrade(grade);
@@ -48,9 +54,17 @@ void UIPackageItemLayoutGroup::registerItemTemplates() {
   add(ManagerBoxItemPath, [](engine::GameObject& root) { buildItem<UIPackageItem>(root, true); });
 }
 
-void UIPackageItemLayoutGroup::setPackageItemPrefabs() {
-  setItemPrefabs({engine::Templates::find(std::string(CommonItemPath)), engine::Templates::find(std::string(ManagerItemPath)),
-                  engine::Templates::find(std::string(ManagerBoxItemPath))});
+UIPackageItemLayoutGroup* UIPackageItemLayoutGroup::build(engine::GameObject& parent, engine::Vector2 size,
+                                                           engine::Vector2 position) {
+  engine::GameObject& row = *WindowLayout::rect(parent, "RewardList", size, position)->gameObject();
+  auto* layout = row.addComponent<engine::HorizontalLayoutGroup>();
+  layout->setSpacing(20.0f);
+  auto* list = row.addComponent<UIPackageItemLayoutGroup>();
+  list->setLayoutGroup(layout);
+  list->setItemPrefabs({engine::Templates::find(std::string(CommonItemPath)),
+                        engine::Templates::find(std::string(ManagerItemPath)),
+                        engine::Templates::find(std::string(ManagerBoxItemPath))});
+  return list;
 }
 
 void UIPackageItemLayoutGroup::add(int goodsId) {

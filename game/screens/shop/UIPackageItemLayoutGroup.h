@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/base/Vector2.h"
+#include "engine/objects/GameObject.h"
+
 #include "game/screens/widgets/UIGameLayoutGroup.h"
 
 // The list of one goods item's rewards, one item per reward of its reward package, in order:
@@ -17,8 +20,9 @@ class UIPackageItemLayoutGroup : public UIGameLayoutGroup {
   static constexpr std::string_view ManagerBoxItemPath = "UI/List/UIPackageItemLayoutGroupItem_ManagerBox";
   // Registers the three item templates.
   static void registerItemTemplates();
-  // Gives the list the three templates, in ePrefabIndex order.
-  void setPackageItemPrefabs();
+  // A list on a new child "RewardList" of `parent`, its cells in a row centred there, with the
+  // three templates.
+  static UIPackageItemLayoutGroup* build(engine::GameObject& parent, engine::Vector2 size, engine::Vector2 position);
 
   // Adds the rewards of the goods' package and reloads; goods without a package add none.
   void add(int goodsId);

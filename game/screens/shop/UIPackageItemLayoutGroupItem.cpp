@@ -1,5 +1,6 @@
 #include "game/screens/shop/UIPackageItemLayoutGroupItem.h"
 
+#include "engine/audio/AudioMiddleware.h"
 #include "framework/core/maths/BigIntHelper.h"
 #include "game/data/kinds/NameConstants.h"
 #include "game/data/services/GameResourceManager.h"
@@ -9,6 +10,8 @@
 #include "game/data/tables/RewardTable.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/eString.h"
+#include "game/screens/manager/WindowHelper.h"
+#include "game/screens/managers/UIManagerInfoWindowCreateData.h"
 #include "game/screens/shop/UIPackageCardItem.h"
 #include "game/screens/shop/UIPackageItemLayoutGroupItemCreateData.h"
 
@@ -68,4 +71,15 @@ void UIPackageItemLayoutGroupItem::refresh() {
   if (icon && !sprite.empty()) icon->setSprite(GameResourceManager::instance()->getSprite(std::string(sprite)));
   if (m_textCount) m_textCount->setText(count);
   if (named && m_textName) m_textName->setText(name);
+}
+
+void UIPackageItemLayoutGroupItem::openInfoWindow() {
+  const auto* reward = GameTableManager::instance()->getRow<RewardRow>(eTable::Reward, m_rewardId);
+  if (reward && reward->rewardType() == eReward::Manager) {
+    UIManagerInfoWindowCreateData data;
+    data.managerId = reward->managerLinkId();
+    data.hideUpgradeButton = true;
+    WindowHelper::openManagerInfoWindow(data);
+  }
+  engine::AudioMiddleware::playSound(eSound::Se_BtnMain);
 }

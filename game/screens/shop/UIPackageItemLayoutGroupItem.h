@@ -18,6 +18,9 @@ class UIPackageItemLayoutGroupItem : public UIGameLayoutGroupItem {
 
   void initialize(Tamlib::UILayoutGroupItemCreateData* data) override;
   void refresh() override;
+  // The manager template's button: a manager reward opens the manager info window without its
+  // level-up; every tap plays the main button sound.
+  void openInfoWindow();
 
  private:
   engine::Ref<UIPackageItem> m_packageItem;

@@ -10,6 +10,7 @@
 #include "game/screens/manager/UIWindowBlock.h"
 #include "game/screens/manager/WindowLayout.h"
 #include "game/screens/shop/UIShopCommonPanel.h"
+#include "game/screens/shop/UIShopManagerBoxPanel.h"
 #include "game/screens/shop/UIShopManagerPackagePanel.h"
 #include "game/screens/shop/UIShopPackagePanel.h"
 #include "game/screens/shop/UIShopWindow.h"
@@ -23,8 +24,9 @@ using engine::GameObject;
 const engine::Color PanelColor{0.93f, 0.9f, 0.82f, 1.0f};
 const engine::Color CompleteColor{0.2f, 0.2f, 0.2f, 0.7f};
 
-// The shop rows of the pages: gems and hearts on the Gem page; packages on the Package page,
+// The shop rows of the pages: the three boxes on the ManagerBox page, gems and hearts on the Gem page; packages on the Package page,
 // the manager package with its two cards.
+constexpr int BoxShopIds[] = {1, 2, 3};
 constexpr int GemShopIds[] = {11, 12, 13, 14, 15, 16};
 constexpr int NoAdsShopId = 21;
 constexpr int StarterShopId = 22;
@@ -42,6 +44,43 @@ void commonPanel(GameObject& page, int shopId, engine::Vector2 at) {
   engine::Button* purchase = WindowLayout::button(box, "ShopCommonPurchaseButton" + id, {300.0f, 110.0f},
                                                   {0.0f, -130.0f}, {panel, &UIShopCommonPanel::onPurchase});
   panel->setLayout(title, WindowLayout::buttonLabel(*purchase), icon, purchase);
+}
+
+// The box's icon and name on the left; on the right the single and multiple purchase buttons
+// (each with its count, price and currency icon) or the ad draw button (with its ad mark and
+// cool-down), and the chances button.
+void boxPanel(GameObject& page, int shopId, engine::Vector2 at) {
+  const std::string id = std::to_string(shopId);
+  GameObject& box = *WindowLayout::panel(page, "ShopManagerBoxPanel" + id, {960.0f, 440.0f}, at, PanelColor)->gameObject();
+  auto* panel = box.addComponent<UIShopManagerBoxPanel>();
+  panel->setShopId(shopId);
+  UIShopManagerBoxPanel::Layout layout;
+  layout.icon = WindowLayout::panel(box, "ImgIcon", {220.0f, 220.0f}, {-330.0f, 20.0f});
+  layout.icon->setRaycastTarget(false);
+  layout.title = WindowLayout::label(box, "TextTitle", {400.0f, 50.0f}, {-260.0f, 180.0f}, 36);
+  auto purchase = [&](const std::string& name, float x, engine::Delegate<void()> onClick, engine::Text*& count,
+                      engine::Text*& price, engine::Image*& currency) {
+    engine::Button* button = WindowLayout::button(box, name + id, {260.0f, 150.0f}, {x, -40.0f}, std::move(onClick));
+    GameObject& face = *button->gameObject();
+    count = WindowLayout::label(face, "TextCount", {240.0f, 50.0f}, {0.0f, 40.0f}, 34);
+    price = WindowLayout::label(face, "TextPrice", {180.0f, 50.0f}, {30.0f, -30.0f}, 34);
+    currency = WindowLayout::panel(face, "ImgCurrency", {50.0f, 50.0f}, {-90.0f, -30.0f});
+    currency->setRaycastTarget(false);
+    return button;
+  };
+  layout.gacha = purchase("ShopBoxGachaButton", 0.0f, {panel, &UIShopManagerBoxPanel::onClickGacha}, layout.gachaCount,
+                          layout.gachaPrice, layout.currencyIcon);
+  layout.gacha2 = purchase("ShopBoxGacha2Button", 300.0f, {panel, &UIShopManagerBoxPanel::onClickGacha2},
+                           layout.gachaCount2, layout.gachaPrice2, layout.currencyIcon2);
+  layout.adsGacha = WindowLayout::button(box, "ShopBoxAdsGachaButton" + id, {300.0f, 150.0f}, {150.0f, -40.0f},
+                                         {panel, &UIShopManagerBoxPanel::onClickAdsGacha});
+  GameObject& ad = *layout.adsGacha->gameObject();
+  layout.adsIcon = WindowLayout::panel(ad, "ImgAdsIcon", {50.0f, 50.0f}, {-110.0f, 40.0f});
+  layout.adsIcon->setRaycastTarget(false);
+  layout.adsRemainTime = WindowLayout::label(ad, "TextAdsRemainTime", {280.0f, 50.0f}, {0.0f, -40.0f}, 32);
+  WindowLayout::button(box, "ShopBoxProbabilityButton" + id, {100.0f, 100.0f}, {400.0f, 160.0f},
+                       {panel, &UIShopManagerBoxPanel::onClickProbability});
+  panel->setBoxLayout(layout);
 }
 
 UIShopPackagePanel::Layout packageLayout(GameObject& box, UIShopPackagePanel* panel, int shopId) {
@@ -125,6 +164,9 @@ void UIShopWindow::buildTemplate(engine::GameObject& root) {
   GameObject& gemPage = page("GemPage");
   GameObject& packagePage = page("PackagePage");
 
+  for (std::size_t i = 0; i < std::size(BoxShopIds); ++i) {
+    boxPanel(boxPage, BoxShopIds[i], {0.0f, 480.0f - 480.0f * static_cast<float>(i)});
+  }
   for (std::size_t i = 0; i < std::size(GemShopIds); ++i) {
     const float x = i % 2 == 0 ? -240.0f : 240.0f;
     const float y = 480.0f - 460.0f * static_cast<float>(i / 2);

@@ -25,10 +25,6 @@ namespace {
 
 // Tags of the shipped rows whose objects are in windows not built yet: the free box button
 // of the shop's manager-box page.
-const std::set<std::string> kNotYetCarried{
-    std::string(eTutorialTag::FreeManagerBoxButton),
-};
-
 class ShippedTutorialTest : public AppTest {};
 
 // Every row's template exists, and every row's tag is carried by a listener on the object it
@@ -76,7 +72,7 @@ TEST_F(ShippedTutorialTest, EveryPrefabHasATemplateAndEveryTagIsCarried) {
   collect();
   for (const std::string& tag : tags) {
     SCOPED_TRACE(tag);
-    EXPECT_EQ(carried.count(tag) == 1, kNotYetCarried.count(tag) == 0);
+    EXPECT_EQ(carried.count(tag), 1u);
   }
 
   spot->Dispose();

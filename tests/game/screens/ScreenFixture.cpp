@@ -32,6 +32,7 @@
 #include "game/data/tables/GoodsTable.h"
 #include "game/data/tables/LinearQuestTable.h"
 #include "game/data/tables/ManagerAbilityTable.h"
+#include "game/data/tables/ManagerBoxTable.h"
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/tables/RewardTable.h"
 #include "game/data/tables/ShopTable.h"
@@ -235,9 +236,9 @@ void registerScreenTables() {
     {"id": 14, "payType": 3, "nameId": 8003, "price": 0, "rewardId": 0, "rewardPackageId": 13, "adsSystemId": 0, "iconName": "Goods_14", "limit": 1},
     {"id": 15, "payType": 3, "nameId": 8003, "price": 0, "rewardId": 0, "rewardPackageId": 14, "adsSystemId": 0, "iconName": "Goods_15", "limit": 3},
     {"id": 21, "payType": "Ads", "nameId": 8001, "price": 0, "rewardId": 21, "rewardPackageId": 0, "adsSystemId": 2, "iconName": "Goods_21", "limit": 999999},
-    {"id": 22, "payType": "Heart", "nameId": 8001, "price": 1500, "rewardId": 21, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_22", "limit": 999999},
+    {"id": 22, "payType": "Heart", "nameId": 8001, "price": 1500, "rewardId": 22, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_22", "limit": 999999},
     {"id": 23, "payType": "Heart", "nameId": 8001, "price": 13500, "rewardId": 23, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_23", "limit": 999999},
-    {"id": 24, "payType": "Gem", "nameId": 8001, "price": 1500, "rewardId": 21, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_24", "limit": 999999},
+    {"id": 24, "payType": "Gem", "nameId": 8001, "price": 1500, "rewardId": 22, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_24", "limit": 999999},
     {"id": 25, "payType": "Gem", "nameId": 8001, "price": 100, "rewardId": 23, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_25", "limit": 999999},
     {"id": 31, "payType": 3, "nameId": 8002, "price": 0, "rewardId": 31, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_31", "limit": 999999},
     {"id": 32, "payType": "Ads", "nameId": 8002, "price": 0, "rewardId": 32, "rewardPackageId": 0, "adsSystemId": 12, "iconName": "Goods_32", "limit": 5},
@@ -246,7 +247,8 @@ void registerScreenTables() {
     {"id": 35, "payType": "Gem", "nameId": 8002, "price": 1500, "rewardId": 37, "rewardPackageId": 0, "adsSystemId": 0, "iconName": "Goods_35", "limit": 999999}
   ])");
   append("RewardTable.json", R"([
-    {"id": 21, "rewardType": "ManagerBox", "minCount": 1, "maxCount": 1, "managerboxId": 1, "managerLinkId": 0},
+    {"id": 21, "rewardType": "ManagerBox", "minCount": 1, "maxCount": 1, "managerboxId": 3, "managerLinkId": 0},
+    {"id": 22, "rewardType": "ManagerBox", "minCount": 2, "maxCount": 2, "managerboxId": 2, "managerLinkId": 0},
     {"id": 23, "rewardType": "ManagerBox", "minCount": 10, "maxCount": 10, "managerboxId": 1, "managerLinkId": 0},
     {"id": 31, "rewardType": "Gem", "minCount": 100, "maxCount": 100, "managerboxId": 0, "managerLinkId": 0},
     {"id": 32, "rewardType": "Gem", "minCount": 10, "maxCount": 10, "managerboxId": 0, "managerLinkId": 0},
@@ -257,6 +259,10 @@ void registerScreenTables() {
     {"id": 37, "rewardType": "Heart", "minCount": 2500, "maxCount": 2500, "managerboxId": 0, "managerLinkId": 0},
     {"id": 41, "rewardType": "ManagerBox", "minCount": 3, "maxCount": 3, "managerboxId": 1, "managerLinkId": 0},
     {"id": 42, "rewardType": "Manager", "minCount": 1, "maxCount": 1, "managerboxId": 0, "managerLinkId": 1003}
+  ])");
+  append("ManagerBoxTable.json", R"([
+    {"id": 2, "nameId": 6001, "iconName": "ManagerBox_02", "prefabResId": 2001, "gradeTypes": ["Legendary"], "probabilities": [1.0]},
+    {"id": 3, "nameId": 6001, "iconName": "ManagerBox_03", "prefabResId": 2001, "gradeTypes": ["Common", "Rare", "Legendary"], "probabilities": [0.125, 0.1, 0.775]}
   ])");
   append("RewardPackageTable.json", R"([
     {"id": 11, "rewardIds": [6, 31, 36]},
@@ -273,11 +279,12 @@ void registerScreenTables() {
   loadTable<DecoLevelsTable>(eTable::DecoLevels);
   loadTable<ConfigTable>(eTable::Config);
   loadTable<LinearQuestTable>(eTable::LinearQuest);
-  loadTable<ManagerAbilityTable>(eTable::ManagerAbility);
   loadTable<ShopTable>(eTable::Shop);
   loadTable<GoodsTable>(eTable::Goods);
   loadTable<RewardTable>(eTable::Reward);
   loadTable<RewardPackageTable>(eTable::RewardPackage);
+  loadTable<ManagerBoxTable>(eTable::ManagerBox);
+  loadTable<ManagerAbilityTable>(eTable::ManagerAbility);
   loadTable<PrestigeTable>(eTable::Prestige);
   loadTable<BoosterTable>(eTable::Booster);
   loadTable<AttendanceTable>(eTable::Attendance);

@@ -31,8 +31,9 @@
 //   one reached by paging on from tier 1), each as tier 2 (100,000 gold) with a gold rate of
 //   its id less one; the car booster 4 sorts first (sortOrder 0), and a booster 5 belongs to
 //   field 2; the Shop rows are those the shop window
-//   lays out (1-3 manager boxes: goods 21 by ad, 22/23 hearts 1,500/13,500, 24/25 gems
-//   1,500/100; 11-16 the Gem page: 11 granted outright (100 gems), 12 by ad 12 (10 gems), 13
+//   lays out (1-3 manager boxes: goods 21 by ad (one draw of box 3: Common 0.125, Rare 0.1,
+//   Legendary 0.775), 22/23 hearts 1,500/13,500, 24/25 gems 1,500/100, where 22 and 24 draw
+//   twice from box 2, which holds manager 1005 alone, and 23 and 25 ten times from box 1; 11-16 the Gem page: 11 granted outright (100 gems), 12 by ad 12 (10 gems), 13
 //   gems 50 (500 hearts), 14 hearts 1,500 (1,000 gold), 15 gems 1,500 (2,500 hearts), 16
 //   without goods; 21-24 packages: goods 12 no-ads [no-ads, 100 gems, 50 gems] limit 1, 13
 //   [1,000 gold, box x3, 1,500 gems, manager 1005] limit 3, 14 [manager 1005, manager 1003]

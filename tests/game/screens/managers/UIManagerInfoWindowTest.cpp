@@ -102,6 +102,11 @@ TEST_F(UIManagerInfoWindowTest, TheCatalogueListsAKindInSortOrderAndShowsManager
   EXPECT_FALSE(shown("ManagerInfoUpgradeButton", Info));
   EXPECT_EQ(text("TextAbility", Info), "Ship Amount Up") << "the first level's lines";
 
+  ASSERT_TRUE(tapButton("ManagerInfoGoToShop"));
+  frames(8);
+  ASSERT_NE(manager->getWindow<Tamlib::UIWindow>("UIShopWindow"), nullptr);
+  pressBack();  // the shop first
+  frames(8);
   pressBack();
   frames(8);
   EXPECT_EQ(manager->getWindow<UIManagerInfoWindow>(Info), nullptr);

@@ -116,6 +116,11 @@ TEST_F(UIManagerSelectWindowTest, OnAnEmptySlotNothingIsSelectedAndAManagerNotHe
   EXPECT_TRUE(cardShows(*listed(1001), "ObjOutline"));
   EXPECT_TRUE(shown("ManagerSelectShop", Select));
   EXPECT_FALSE(shown("ManagerSelectEquipButton", Select));
+  clearCaptures();
+  ASSERT_TRUE(tapButton("ManagerSelectShop"));
+  frames(8);
+  EXPECT_NE(manager->getWindow<Tamlib::UIWindow>("UIShopWindow"), nullptr);
+  EXPECT_EQ(sounds(), (Lines{"fx_ui_btn_shop", "fx_ui_btn_main"}));  // the shop opens inside the tap
 }
 
 TEST_F(UIManagerSelectWindowTest, EquippingOnAnOccupiedSlotFirstTakesItsManagerOut) {

@@ -156,25 +156,31 @@ TEST_F(UIAttendanceWindowTest, AClaimGrantsTheDaysCurrencyWithAToastAndKeepsTheL
   }
 }
 
-TEST_F(UIAttendanceWindowTest, ManagerRewardsJoinTheManagerRecordWithoutAToast) {
+TEST_F(UIAttendanceWindowTest, BoxRewardsJoinTheManagerRecordAndOpenTheBoxOpeningWithoutAToast) {
   ManagerDB& managers = *DBHelper::get<ManagerDB>();
   attendAt(11);  // ten manager boxes
   openAttendance();
   const std::size_t held = managers.managers().size();
   ASSERT_TRUE(tapButton("AttendanceGetButton"));
+  frames(8);
   int cards = 0;
   for (const auto& [id, manager] : managers.managers()) cards += manager->amount();
   EXPECT_EQ(cards, 10) << "one card per box";
   EXPECT_GT(managers.managers().size(), held);
+  EXPECT_TRUE(isOpen("UIManagerGachaWindow"));
   EXPECT_EQ(toastText(), "");
-  closeAttendance();
+}
 
+TEST_F(UIAttendanceWindowTest, AManagerRewardJoinsTheManagerRecordAndOpensTheNewManagerWindowWithoutAToast) {
+  ManagerDB& managers = *DBHelper::get<ManagerDB>();
   attendAt(12);  // manager 1005
   openAttendance();
   const int before = managers.containManager(1005) ? managers.getManager(1005)->amount() : 0;
   ASSERT_TRUE(tapButton("AttendanceGetButton"));
+  frames(8);
   ASSERT_TRUE(managers.containManager(1005));
   EXPECT_EQ(managers.getManager(1005)->amount(), before + 1);
+  EXPECT_TRUE(isOpen("UINewManagerWindow"));
   EXPECT_EQ(toastText(), "");
 }
 

@@ -2,49 +2,22 @@
 
 #include <cmath>
 
-#include "engine/assets/Template.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/loading/LoadingTemplates.h"
 #include "game/data/records/player/TutorialDB.h"
-#include "game/screens/manager/UIWindowBlock.h"
-#include "game/screens/manager/WindowLayout.h"
 #include "game/screens/shop/UIShopWindow.h"
 
 namespace screens_test {
-
-namespace {
-
-void addStandIn(std::string_view path, std::string closeName) {
-  engine::Templates::remove(std::string(path));
-  engine::Templates::add(std::string(path), [closeName](engine::GameObject& root) {
-    auto* window = WindowLayout::window<ScreenTestWindow>(root);
-    UIWindowBlock* backBlock = WindowLayout::backBlock(root);
-    engine::GameObject& box = *WindowLayout::panel(root, "Content", {600.0f, 400.0f}, {0.0f, 0.0f})->gameObject();
-    WindowLayout::button(box, closeName, {240.0f, 120.0f}, {0.0f, 0.0f},
-                         {static_cast<UIGameWindow*>(window), &UIGameWindow::onClose});
-    window->setLayout(backBlock, WindowLayout::screenBlock(root), &box);
-  });
-}
-
-}  // namespace
 
 void ShopScreenFixture::SetUp() {
   MainScreenFixture::SetUp();
   LoadingTemplates::registerAll();
   engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  addStandIn(GachaPath, "ManagerGachaCloseButton");
-  addStandIn(NewManagerPath, "NewManagerCloseButton");
   openMain();
   clearCaptures();
-}
-
-void ShopScreenFixture::TearDown() {
-  engine::Templates::remove(std::string(GachaPath));
-  engine::Templates::remove(std::string(NewManagerPath));
-  MainScreenFixture::TearDown();
 }
 
 void ShopScreenFixture::openShop(int tab) {
@@ -59,6 +32,31 @@ void ShopScreenFixture::openShop(int tab) {
 
 void ShopScreenFixture::completeShopTutorial() {
   DBHelper::get<TutorialDB>()->complete(9, UIShopWindow::OpenFreeManagerBoxTutorial);
+}
+
+bool ShopScreenFixture::finishOpening(bool skip) {
+  if (lastWindow() == "UINewManagerWindow") {
+    frames(10);
+    EXPECT_TRUE(tapButton("NewManagerInfoPanelButton"));
+    frames(10);
+    return true;
+  }
+  if (lastWindow() != "UIManagerGachaWindow") return false;
+  for (int taps = 0; taps < 40 && lastWindow() == "UIManagerGachaWindow"; ++taps) {
+    frames(10);
+    if (shown("ManagerGachaInfoPanelButton", "UIManagerGachaWindow")) {
+      tapButton("ManagerGachaInfoPanelButton");
+    } else if (shown("ManagerGachaConfirmButton", "UIManagerGachaWindow")) {
+      tapButton("ManagerGachaConfirmButton");
+    } else if (skip && shown("ManagerGachaSkipButton", "UIManagerGachaWindow")) {
+      tapButton("ManagerGachaSkipButton");
+    } else if (shown("ManagerGachaOpenButton", "UIManagerGachaWindow")) {
+      tapButton("ManagerGachaOpenButton");
+    }
+    frames(30);  // the box opens, the card flies and lands
+  }
+  frames(10);  // the window below fades back in
+  return true;
 }
 
 std::string ShopScreenFixture::lastWindow() const {

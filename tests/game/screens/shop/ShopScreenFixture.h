@@ -12,22 +12,21 @@
 
 namespace screens_test {
 
-// The main screen with the loading screens' templates, an internet connection, and stand-ins
-// at the paths of the box-opening and new-manager windows (closed by "ManagerGachaCloseButton"
-// and "NewManagerCloseButton"), so that the result windows of a grant can be told apart. The
-// shop is opened from the main screen's shop button.
+// The main screen with the loading screens' templates and an internet connection. The shop
+// is opened from the main screen's shop button.
 class ShopScreenFixture : public MainScreenFixture {
  protected:
-  static constexpr std::string_view GachaPath = "UI/Window/UIManagerGachaWindow/UIManagerGachaWindow";
-  static constexpr std::string_view NewManagerPath = "UI/Window/UINewManagerWindow/UINewManagerWindow";
-
   void SetUp() override;
-  void TearDown() override;
 
   // Taps the main window's shop button, then, unless it is the first, the tab of that page,
   // and steps past the fades.
   void openShop(int tab = 0);
   void completeShopTutorial();
+
+  // Drives the box opening on top to its end by taps (the open button, the new-manager
+  // panel, then the confirm button; skip when `skip`), or the new-manager window on top by
+  // the tap that closes its panel; false when neither is on top.
+  bool finishOpening(bool skip = false);
 
   // The resource name of the manager's last window ("" without one).
   std::string lastWindow() const;

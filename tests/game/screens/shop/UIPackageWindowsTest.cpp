@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/runtime/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/events/UIEventArgs.h"
 #include "game/data/loading/GameUILoadingManager.h"
 #include "game/field/root/FieldEvents.h"
@@ -22,17 +24,16 @@ class UIPackageWindowsTest : public ShopScreenFixture {
     completeShopTutorial();
   }
 
-  // The result windows shown one after the other until the shop is on top again: a stand-in
-  // by its name (closed by its button), a toast by its text (left to close by itself).
+  // The result windows shown one after the other until the shop is on top again: a box
+  // opening or a new-manager window by its name (driven to its end by taps), a toast by its
+  // text (left to close by itself).
   Lines resultWindows() {
     Lines shown;
     for (int guard = 0; guard < 10; ++guard) {
       const std::string last = lastWindow();
       if (last == "UIManagerGachaWindow" || last == "UINewManagerWindow") {
         shown.push_back(last);
-        frames(8);
-        EXPECT_TRUE(tapButton(last == "UINewManagerWindow" ? "NewManagerCloseButton" : "ManagerGachaCloseButton"));
-        frames(8);
+        EXPECT_TRUE(finishOpening());
       } else if (last == "UIToastWindow") {
         shown.push_back(text("TextDesc", "UIToastWindow"));
         seconds(2.0f);
@@ -206,6 +207,22 @@ TEST_F(UIPackageWindowsTest, AnEventPackageShowsItsRewardsAndItsCompleteMarkOnce
   ASSERT_EQ(lastWindow(), "UIEventPackageWindow");
   EXPECT_EQ(text("TextCount", "UIEventPackageWindow"), "1 A");  // gold 1,000, the first reward
   EXPECT_FALSE(shown("Complete", "UIEventPackageWindow"));
+
+  // The manager reward, the fourth cell, opens the manager's details without the level-up.
+  engine::GameObject* rewards = child("EventPackagePanel13", "RewardList", "UIEventPackageWindow");
+  ASSERT_NE(rewards, nullptr);
+  ASSERT_EQ(rewards->transform()->children().size(), 4u);
+  auto* cell = dynamic_cast<engine::RectTransform*>(rewards->transform()->children()[3]);
+  ASSERT_NE(cell, nullptr);
+  tapAt(engine::EventSystem::screenRect(*cell).center());
+  frames(8);
+  ASSERT_EQ(lastWindow(), "UIManagerInfoWindow");
+  EXPECT_EQ(text("TextName", "UIManagerInfoWindow"), "Manager 5");
+  EXPECT_FALSE(shown("ManagerInfoGoToShop", "UIManagerInfoWindow"));
+  EXPECT_FALSE(shown("ManagerInfoUpgradeButton", "UIManagerInfoWindow"));
+  pressBack();
+  frames(8);
+
   ASSERT_TRUE(tapButton("EventPackagePurchaseButton13"));
   EXPECT_EQ(taken(13), 3);
   EXPECT_EQ(analytics, Lines{"Shop_Buy|Goods|Goods_Id_13"});
