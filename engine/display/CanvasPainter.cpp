@@ -7,6 +7,7 @@
 #include "engine/display/Painter.h"
 #include "engine/display/TextCache.h"
 #include "engine/display/TextureCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -45,6 +46,12 @@ Rect fitted(Rect rect, Rect sprite) {
   return {rect.center() - size * 0.5f, size};
 }
 
+// A button's own image with no text anywhere under it.
+bool isBareButton(const Image& image) {
+  const GameObject& object = *image.gameObject();
+  return object.getComponent<Button>() && !object.getComponentInChildren<Text>(true);
+}
+
 }  // namespace
 
 void CanvasPainter::paint() {
@@ -75,7 +82,10 @@ void CanvasPainter::drawImage(const Image& image, Rect screen, float alpha) {
   if (!texture) {
     if (filled) screen.width *= image.fillAmount();
     if (sprite && !sprite->name().empty()) {
-      drawPlaceholder(*sprite, screen, color);
+      drawPlaceholder(sprite->name(), screen, color);
+    } else if (!sprite && isBareButton(image)) {
+      // Without art or a label a button could not be told from the next: its name shows.
+      drawPlaceholder(image.gameObject()->name(), screen, color);
     } else {
       m_painter.fillRect(screen, color);
     }
@@ -90,9 +100,8 @@ void CanvasPainter::drawImage(const Image& image, Rect screen, float alpha) {
   m_painter.drawBitmap(*texture, source, screen, color);
 }
 
-void CanvasPainter::drawPlaceholder(const Sprite& sprite, Rect screen, Color color) {
+void CanvasPainter::drawPlaceholder(std::string_view name, Rect screen, Color color) {
   m_painter.fillRoundedRect(screen, std::min(screen.width, screen.height) * 0.2f, color);
-  const std::string_view name = sprite.name();
   const float byWidth = screen.width * LabelWidthShare / (GlyphAspect * static_cast<float>(glyphCount(name)));
   const int pixelSize = static_cast<int>(std::min(screen.height * LabelHeightShare, byWidth));
   if (pixelSize < SmallestLabel) return;

@@ -38,7 +38,9 @@ class CanvasPainter {
 
  private:
   void drawImage(const Image& image, Rect screen, float alpha);
-  void drawPlaceholder(const Sprite& sprite, Rect screen, Color color);
+  // A rounded shape labelled with `name`: what a sprite without art, or a button without art
+  // or text, shows.
+  void drawPlaceholder(std::string_view name, Rect screen, Color color);
   void drawText(const Text& text, Rect screen, float alpha);
 
   Painter& m_painter;
