@@ -31,7 +31,6 @@
 #include "game/field/models/CartModel.h"
 #include "game/field/models/CharacterModel.h"
 #include "game/field/overlays/UIFieldEmoji.h"
-#include "game/field/overlays/UIFieldProcess.h"
 #include "game/field/root/FieldContentHelper.h"
 #include "game/field/root/FieldEvents.h"
 #include "game/field/root/FieldPools.h"
@@ -247,10 +246,10 @@ void Transporter::loadBegin(const Tamlib::StateArgs&) {
     setState(id(eState::Wait));
     return;
   }
-  openProcessGauge();
-  engine::startCoroutine(*this, coTimer(m_processTime, [this](float progress) { setGaugeFill(progress); },
+  m_processGauge.open(m_uiLocation.get());
+  engine::startCoroutine(*this, coTimer(m_processTime, [this](float progress) { m_processGauge.setFill(progress); },
                                         [this] {
-                                          closeProcessGauge();
+                                          m_processGauge.close();
                                           if (!canLoad()) {
                                             setState(id(eState::Wait));
                                             return;
@@ -262,32 +261,14 @@ void Transporter::loadBegin(const Tamlib::StateArgs&) {
 }
 
 void Transporter::unloadBegin(const Tamlib::StateArgs&) {
-  openProcessGauge();
-  engine::startCoroutine(*this, coTimer(m_processTime, [this](float progress) { setGaugeFill(progress); },
+  m_processGauge.open(m_uiLocation.get());
+  engine::startCoroutine(*this, coTimer(m_processTime, [this](float progress) { m_processGauge.setFill(progress); },
                                         [this] {
                                           unload();
-                                          closeProcessGauge();
+                                          m_processGauge.close();
                                           if (m_path) m_path->reverse();
                                           setState(id(eState::Move));
                                         }));
-}
-
-void Transporter::openProcessGauge() {
-  if (!m_uiProcess) {
-    UIFieldProcess* gauge = FieldPools::popOverlay<UIFieldProcess>(ePool::UIFieldProcess);
-    if (!gauge) return;
-    gauge->initialize(m_uiLocation.get());
-    m_uiProcess = gauge;
-  }
-  m_uiProcess->open(false);
-}
-
-void Transporter::closeProcessGauge() {
-  if (UIFieldProcess* gauge = m_uiProcess.get()) gauge->close(false);
-}
-
-void Transporter::setGaugeFill(float amount) {
-  if (UIFieldProcess* gauge = m_uiProcess.get()) gauge->setFillAmount(amount);
 }
 
 engine::Routine Transporter::coTimer(float duration, std::function<void(float)> progress,
@@ -327,11 +308,10 @@ void Transporter::Dispose(bool disposing) {
   if (disposing) {
     if (CartModel* cart = m_cartModel.get()) cart->Dispose();
     if (CharacterModel* cat = m_catModel.get()) cat->Dispose();
-    if (UIFieldProcess* gauge = m_uiProcess.get()) gauge->Dispose();
+    m_processGauge.dispose();
     if (UIFieldEmoji* bubble = m_uiEmoji.get()) bubble->Dispose();
     m_cartModel = nullptr;
     m_catModel = nullptr;
-    m_uiProcess = nullptr;
     m_uiEmoji = nullptr;
     engine::stopAllCoroutines(*this);
     removeListeners();

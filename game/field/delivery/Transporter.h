@@ -12,13 +12,13 @@
 #include "engine/runtime/Routine.h"
 #include "framework/core/events/BaseEventArgs.h"
 #include "framework/core/state/StateFunction.h"
+#include "game/field/overlays/ProcessGauge.h"
 #include "game/field/root/FieldObject.h"
 
 class CartModel;
 class CharacterModel;
 class DockData;
 class UIFieldEmoji;
-class UIFieldProcess;
 
 // The cart of an activated delivery, which carries its stall's fish from the dock to the
 // stall for as long as the field exists: Move (to the stall) -> Unload -> Move (to the dock)
@@ -59,7 +59,7 @@ class Transporter : public FieldObject {
   float processTime() const { return m_processTime; }
   CartModel* cartModel() const { return m_cartModel.get(); }
   CharacterModel* catModel() const { return m_catModel.get(); }
-  UIFieldProcess* uiProcess() const { return m_uiProcess.get(); }
+  UIFieldProcess* uiProcess() const { return m_processGauge.get(); }
   UIFieldEmoji* uiEmoji() const { return m_uiEmoji.get(); }
 
   // Hears the level-up event, takes the dock record, keeps the ids, the ends and the
@@ -107,9 +107,6 @@ class Transporter : public FieldObject {
   void moveFixedUpdate();
   void loadBegin(const Tamlib::StateArgs& args);
   void unloadBegin(const Tamlib::StateArgs& args);
-  void openProcessGauge();
-  void closeProcessGauge();
-  void setGaugeFill(float amount);
   // The stall's fish kind; 0 (logged) without its Stall row.
   int fishId() const;
   void showFishBox(bool shown);
@@ -122,7 +119,7 @@ class Transporter : public FieldObject {
   std::optional<engine::Vector3> m_dockPoint;
   std::optional<engine::Vector3> m_stallPoint;
   engine::Ref<engine::Transform> m_uiLocation;
-  engine::Ref<UIFieldProcess> m_uiProcess;
+  ProcessGauge m_processGauge;
   engine::Ref<UIFieldEmoji> m_uiEmoji;
   engine::Ref<CartModel> m_cartModel;
   engine::Ref<CharacterModel> m_catModel;

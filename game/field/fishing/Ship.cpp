@@ -30,7 +30,6 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/field/fishing/ShipModel.h"
 #include "game/field/models/AnglerModel.h"
-#include "game/field/overlays/UIFieldProcess.h"
 #include "game/field/root/FieldContentHelper.h"
 #include "game/field/root/FieldPools.h"
 #include "game/field/root/StatRules.h"
@@ -203,11 +202,11 @@ void Ship::moveFixedUpdate() {
 }
 
 void Ship::fishingBegin(const Tamlib::StateArgs&) {
-  openProcessGauge();
+  m_processGauge.open(m_uiLocation.get());
   for (const auto& angler : m_anglerModels) {
     if (AnglerModel* model = angler.get()) model->startFishing(m_processTime, nullptr, nullptr);
   }
-  engine::startCoroutine(*this, coTimer([this](float progress) { setGaugeFill(progress); },
+  engine::startCoroutine(*this, coTimer([this](float progress) { m_processGauge.setFill(progress); },
                                         [this] {
                                           load();
                                           finishStop();
@@ -215,8 +214,8 @@ void Ship::fishingBegin(const Tamlib::StateArgs&) {
 }
 
 void Ship::unloadBegin(const Tamlib::StateArgs&) {
-  openProcessGauge();
-  engine::startCoroutine(*this, coTimer([this](float progress) { setGaugeFill(progress); },
+  m_processGauge.open(m_uiLocation.get());
+  engine::startCoroutine(*this, coTimer([this](float progress) { m_processGauge.setFill(progress); },
                                         [this] {
                                           unload();
                                           finishStop();
@@ -224,27 +223,9 @@ void Ship::unloadBegin(const Tamlib::StateArgs&) {
 }
 
 void Ship::finishStop() {
-  closeProcessGauge();
+  m_processGauge.close();
   m_path.reverse();
   setState(id(eState::Move));
-}
-
-void Ship::openProcessGauge() {
-  if (!m_uiProcess) {
-    UIFieldProcess* gauge = FieldPools::popOverlay<UIFieldProcess>(ePool::UIFieldProcess);
-    if (!gauge) return;
-    gauge->initialize(m_uiLocation.get());
-    m_uiProcess = gauge;
-  }
-  m_uiProcess->open(false);
-}
-
-void Ship::closeProcessGauge() {
-  if (UIFieldProcess* gauge = m_uiProcess.get()) gauge->close(false);
-}
-
-void Ship::setGaugeFill(float amount) {
-  if (UIFieldProcess* gauge = m_uiProcess.get()) gauge->setFillAmount(amount);
 }
 
 engine::Routine Ship::coTimer(std::function<void(float)> update, std::function<void()> done) {
@@ -290,9 +271,8 @@ void Ship::Dispose(bool disposing) {
     }
     m_anglerModels.clear();
     if (ShipModel* model = m_shipModel.get()) model->Dispose();
-    if (UIFieldProcess* gauge = m_uiProcess.get()) gauge->Dispose();
+    m_processGauge.dispose();
     m_shipModel = nullptr;
-    m_uiProcess = nullptr;
     m_path.setNodes({});
     engine::stopAllCoroutines(*this);
   }

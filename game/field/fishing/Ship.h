@@ -11,11 +11,11 @@
 #include "engine/objects/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "framework/core/state/StateFunction.h"
+#include "game/field/overlays/ProcessGauge.h"
 #include "game/field/root/FieldObject.h"
 
 class AnglerModel;
 class ShipModel;
-class UIFieldProcess;
 
 // The ship of an activated fishing spot. It shuttles on a two-node line between the spot and
 // the dock for as long as the field exists: Move (to the end of its line) -> Fishing at the
@@ -58,7 +58,7 @@ class Ship : public FieldObject {
   ShipModel* shipModel() const { return m_shipModel.get(); }
   // One per hired angler, in hire order.
   const std::vector<engine::Ref<AnglerModel>>& anglerModels() const { return m_anglerModels; }
-  UIFieldProcess* uiProcess() const { return m_uiProcess.get(); }
+  UIFieldProcess* uiProcess() const { return m_processGauge.get(); }
 
   // Takes its view and anglers, lays its line from the spot point to the dock point (reversed
   // with probability 1/2), puts itself on the line at a random distance in [0.2, 0.8) of its
@@ -103,9 +103,6 @@ class Ship : public FieldObject {
   void fishingBegin(const Tamlib::StateArgs& args);
   void unloadBegin(const Tamlib::StateArgs& args);
   // The process gauge, taken from its pool on first use, opened.
-  void openProcessGauge();
-  void closeProcessGauge();
-  void setGaugeFill(float amount);
   // The end of a stop: the gauge closes, the line turns round, the ship moves on.
   void finishStop();
   engine::Routine coTimer(std::function<void(float)> update, std::function<void()> done);
@@ -117,7 +114,7 @@ class Ship : public FieldObject {
   engine::Vector3 m_spotPoint;
   engine::Vector3 m_dockPoint;
   engine::Ref<engine::Transform> m_uiLocation;
-  engine::Ref<UIFieldProcess> m_uiProcess;
+  ProcessGauge m_processGauge;
   engine::Ref<ShipModel> m_shipModel;
   std::vector<engine::Ref<AnglerModel>> m_anglerModels;
   Tamlib::StateFunction m_state;
