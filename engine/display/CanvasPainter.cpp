@@ -46,10 +46,14 @@ Rect fitted(Rect rect, Rect sprite) {
   return {rect.center() - size * 0.5f, size};
 }
 
-// A button's own image with no text anywhere under it.
+// A button's own image with no written text under it.
 bool isBareButton(const Image& image) {
   const GameObject& object = *image.gameObject();
-  return object.getComponent<Button>() && !object.getComponentInChildren<Text>(true);
+  if (!object.getComponent<Button>()) return false;
+  for (const Text* text : object.getComponentsInChildren<Text>()) {
+    if (!text->text().empty()) return false;
+  }
+  return true;
 }
 
 }  // namespace
