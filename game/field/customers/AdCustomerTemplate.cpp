@@ -1,7 +1,5 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Color.h"
-#include "engine/motion/Body.h"
-#include "engine/motion/PathFollower.h"
 #include "engine/motion/Steering.h"
 #include "engine/objects/GameObject.h"
 #include "game/field/customers/AdCustomer.h"
@@ -12,17 +10,13 @@
 void FieldTemplates::registerAdCustomerTemplate() {
   engine::Templates::add("Field/AdCustomer", [](engine::GameObject& root) {
     TemplateBuild build(root);
-    root.addComponent<engine::Body>();
-    auto* steering = root.addComponent<engine::Steering>();
-    steering->maxVelocity = 4.0f;
-    steering->targetRadius = 0.05f;
-    auto* follower = root.addComponent<engine::PathFollower>();
-    follower->lookAhead = 0.5f;
-    engine::GameObject& uiLocation = child(root, "UILocation", {0.0f, 3.0f, 0.0f});
+    const Mover mover = FieldTemplates::mover(root, 0.5f, 3.0f);
+    mover.steering->maxVelocity = 4.0f;
+    mover.steering->targetRadius = 0.05f;
     auto* customer = root.addComponent<AdCustomer>();
-    customer->setSteering(steering);
-    customer->setFollowPath(follower);
-    customer->setUiLocation(uiLocation.transform());
+    customer->setSteering(mover.steering);
+    customer->setFollowPath(mover.follower);
+    customer->setUiLocation(mover.uiLocation);
     marker(root, {0.95f, 0.8f, 0.15f});
   });
 }

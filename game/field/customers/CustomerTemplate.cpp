@@ -1,7 +1,5 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Color.h"
-#include "engine/motion/Body.h"
-#include "engine/motion/PathFollower.h"
 #include "engine/motion/SphereCollider.h"
 #include "engine/motion/Steering.h"
 #include "engine/objects/GameObject.h"
@@ -15,20 +13,16 @@
 void FieldTemplates::registerCustomerTemplate() {
   engine::Templates::add("Field/Customer", [](engine::GameObject& root) {
     TemplateBuild build(root);
-    auto* body = root.addComponent<engine::Body>();
-    auto* steering = root.addComponent<engine::Steering>();
-    steering->maxVelocity = 4.0f;
-    steering->targetRadius = 0.05f;
-    auto* follower = root.addComponent<engine::PathFollower>();
-    follower->lookAhead = 0.5f;
+    const Mover mover = FieldTemplates::mover(root, 0.5f, 2.5f);
+    mover.steering->maxVelocity = 4.0f;
+    mover.steering->targetRadius = 0.05f;
     auto* volume = root.addComponent<engine::SphereCollider>();
     volume->radius = 0.5f;
-    engine::GameObject& uiLocation = child(root, "UILocation", {0.0f, 2.5f, 0.0f});
     auto* customer = root.addComponent<Customer>();
-    customer->setBody(body);
-    customer->setSteering(steering);
-    customer->setFollowPath(follower);
-    customer->setUiLocation(uiLocation.transform());
+    customer->setBody(mover.body);
+    customer->setSteering(mover.steering);
+    customer->setFollowPath(mover.follower);
+    customer->setUiLocation(mover.uiLocation);
     marker(root, {0.2f, 0.45f, 0.9f});
   });
 }

@@ -1,7 +1,5 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Color.h"
-#include "engine/motion/Body.h"
-#include "engine/motion/PathFollower.h"
 #include "engine/motion/Steering.h"
 #include "engine/objects/GameObject.h"
 #include "game/field/delivery/Transporter.h"
@@ -11,20 +9,16 @@
 void FieldTemplates::registerTransporterTemplate() {
   engine::Templates::add("Field/Transporter", [](engine::GameObject& root) {
     TemplateBuild build(root);
-    root.addComponent<engine::Body>();
-    auto* steering = root.addComponent<engine::Steering>();
+    const Mover mover = FieldTemplates::mover(root, 0.5f, 2.0f);
     // Hard enough braking to stop from the fastest level (12) within the slow radius.
-    steering->maxAcceleration = 50.0f;
-    steering->slowRadius = 1.5f;
-    steering->targetRadius = 0.05f;
-    auto* follower = root.addComponent<engine::PathFollower>();
-    follower->lookAhead = 0.5f;
-    engine::GameObject& uiLocation = child(root, "UILocation", {0.0f, 2.0f, 0.0f});
+    mover.steering->maxAcceleration = 50.0f;
+    mover.steering->slowRadius = 1.5f;
+    mover.steering->targetRadius = 0.05f;
     auto* transporter = root.addComponent<Transporter>();
     transporter->setReversePath(true);
-    transporter->setSteering(steering);
-    transporter->setFollowPath(follower);
-    transporter->setUiLocation(uiLocation.transform());
+    transporter->setSteering(mover.steering);
+    transporter->setFollowPath(mover.follower);
+    transporter->setUiLocation(mover.uiLocation);
     marker(root, {0.95f, 0.6f, 0.1f});
   });
 }

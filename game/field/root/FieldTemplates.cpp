@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/motion/SpriteRenderer.h"
+#include "engine/motion/Body.h"
 #include "engine/motion/Mesh.h"
+#include "engine/motion/PathFollower.h"
+#include "engine/motion/SpriteRenderer.h"
+#include "engine/motion/Steering.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -49,6 +52,14 @@ engine::RectTransform& FieldTemplates::uiChild(engine::GameObject& parent, std::
                                                engine::Vector2 size) {
   engine::GameObject* object = engine::GameObject::create(std::string(name), parent.transform());
   return makeRect(*object, size);
+}
+
+FieldTemplates::Mover FieldTemplates::mover(engine::GameObject& root, float lookAhead, float uiHeight) {
+  Mover mover{root.addComponent<engine::Body>(), root.addComponent<engine::Steering>(),
+              root.addComponent<engine::PathFollower>(), nullptr};
+  mover.follower->lookAhead = lookAhead;
+  mover.uiLocation = child(root, "UILocation", {0.0f, uiHeight, 0.0f}).transform();
+  return mover;
 }
 
 engine::SpriteRenderer& FieldTemplates::marker(engine::GameObject& object, engine::Color color) {

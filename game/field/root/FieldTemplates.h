@@ -4,10 +4,13 @@
 #include <string_view>
 
 namespace engine {
+class Body;
 class GameObject;
 class Mesh;
+class PathFollower;
 class RectTransform;
 class SpriteRenderer;
+class Steering;
 class Transform;
 struct Color;
 struct Vector2;
@@ -70,6 +73,16 @@ class FieldTemplates {
   static engine::RectTransform& uiChild(engine::GameObject& parent, std::string_view name, engine::Vector2 size);
   // Makes the object a UI object of that size.
   static engine::RectTransform& makeRect(engine::GameObject& object, engine::Vector2 size);
+  // What every moving field object is made of: a body moved in fixed steps, the steering
+  // that drives it, a path follower looking `lookAhead` ahead, and the overlays' anchor
+  // "UILocation" at `uiHeight` above it.
+  struct Mover {
+    engine::Body* body;
+    engine::Steering* steering;
+    engine::PathFollower* follower;
+    engine::Transform* uiLocation;
+  };
+  static Mover mover(engine::GameObject& root, float lookAhead, float uiHeight);
   // A plain marker in the world: a sprite renderer of that colour, which the screen draws as
   // a disc with the object's name while there is no art.
   static engine::SpriteRenderer& marker(engine::GameObject& object, engine::Color color);
