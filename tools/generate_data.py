@@ -91,9 +91,11 @@ LIMIT_MOVE_SPEED = 12.0
 LIMIT_PROCESS_TIME = 0.5
 
 # Prestige tiers: `goldRateValue` (a sale earns price x (1 + it)) and the stall level of every
-# line at which the next tier should be affordable after PRESTIGE_MINUTES of play there.
+# line at which the next tier should be affordable after PRESTIGE_MINUTES of play there. The
+# later targets climb steeply because managers and decorations outlive a prestige: a player who
+# collects them grows faster with every tier, and each tier must still take longer than the last.
 PRESTIGE_GOLD_RATE = [0, 1, 2, 3, 5]
-PRESTIGE_TARGET_LEVEL = [90, 240, 350, 475]
+PRESTIGE_TARGET_LEVEL = [90, 290, 480, 700]
 PRESTIGE_MINUTES = 30
 
 DECO_COUNT = 12
@@ -101,10 +103,12 @@ DECO_LEVELS = 30
 DECO_HEART_START = 5
 DECO_HEART_RISE = 0.12
 DECO_GEM_COSTS = {6: 300, 11: 800}      # decorations sold for gems, by deco id
+DECO_VALUE = (0.04, 0.02)               # first bonus of decoration 1, and its rise every third one
+DECO_GEM_VALUE = 0.2
 
 MANAGER_LEVELS = 5
-MANAGER_GRADE_VALUE = {1: 0.05, 2: 0.10, 3: 0.20, 4: 0.35}
-MANAGER_LEVEL_RISE = 0.25               # each level adds this share of the level-1 value
+MANAGER_GRADE_VALUE = {1: 0.15, 2: 0.3, 3: 0.6, 4: 1.2}  # level-1 raise of an amount or a speed
+MANAGER_LEVEL_RISE = 0.5                # each level adds this share of the level-1 value
 MANAGER_CARDS = [2, 4, 8, 16]           # cards used up per level-up
 MANAGER_HEARTS = [20, 100, 400, 1500]   # hearts per level-up, times the grade
 
@@ -560,6 +564,12 @@ def quest_id(tier, step):
     return tier * 1000 + step
 
 
+def as_bonus(ability, raise_by):
+    """A bonus that raises throughput by `raise_by`: amounts and speeds take it as it is; a time
+    cut of the same effect is 1 - 1 / (1 + raise_by), so it never reaches the whole time."""
+    return 1 - 1 / (1 + raise_by) if ability.endswith("TimeDown") else raise_by
+
+
 def build_decorations():
     decos, abilities, levels = [], [], []
     kinds = ABILITIES
@@ -579,9 +589,10 @@ def build_decorations():
         # decorations give more.
         first = kinds[(d - 1) % len(kinds)]
         second = "StallSellAmountUp" if first != "StallSellAmountUp" else "ShipAmountUp"
-        value = 0.05 if gem else 0.02 + 0.005 * (d // 3)
+        value = DECO_GEM_VALUE if gem else DECO_VALUE[0] + DECO_VALUE[1] * (d // 3)
         abilities.append({"id": d, "abilityDescIds": [deco_ability_text_id(first), deco_ability_text_id(second)],
-                          "abilityTypes": [first, second], "abilityValues": [round(value, 3), round(value / 2, 3)]})
+                          "abilityTypes": [first, second],
+                          "abilityValues": [round(as_bonus(first, value), 3), round(as_bonus(second, value / 2), 3)]})
         for level in range(1, DECO_LEVELS + 1):
             last = level == DECO_LEVELS
             levels.append({
@@ -615,7 +626,7 @@ def build_managers():
                 abilities.append({
                     "id": m * 10 + level, "nextId": 0 if last else m * 10 + level + 1, "level": level,
                     "abilityTypes": types, "descStringIds": [manager_ability_text_id(a) for a in types],
-                    "abilityValues": [round(value if i == 0 else value / 2, 4) for i in range(len(types))],
+                    "abilityValues": [round(as_bonus(a, value if i == 0 else value / 2), 4) for i, a in enumerate(types)],
                     "needCardCount": 0 if last else MANAGER_CARDS[level - 1],
                     "needHeartCount": big(0 if last else MANAGER_HEARTS[level - 1] * grade),
                 })

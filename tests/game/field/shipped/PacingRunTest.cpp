@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,21 +22,32 @@
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/RecordTables.h"
 #include "game/data/records/field/CorePlayDB.h"
+#include "game/data/records/field/DecoDB.h"
 #include "game/data/records/field/DeliveryDB.h"
 #include "game/data/records/field/FishingSpotDB.h"
 #include "game/data/records/field/StallDB.h"
+#include "game/data/records/player/LinearQuestDB.h"
 #include "game/data/records/player/ManagerDB.h"
 #include "game/data/records/player/OfflineRewardDB.h"
 #include "game/data/records/player/PrestigeDB.h"
+#include "game/data/records/player/UserDB.h"
 #include "game/data/events/FieldEventArgs.h"
 #include "game/data/rules/GachaHelper.h"
+#include "game/data/rules/QuestHelper.h"
 #include "game/data/rules/UpgradeHelper.h"
+#include "game/data/kinds/ePay.h"
+#include "game/data/tables/DecoLevelsTable.h"
+#include "game/data/tables/DecoTable.h"
 #include "game/data/tables/DockTable.h"
 #include "game/data/tables/FishingSpotTable.h"
+#include "game/data/tables/GoodsTable.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/ManagerAbilityTable.h"
 #include "game/data/tables/ManagerTable.h"
 #include "game/data/tables/PrestigeTable.h"
+#include "game/data/tables/RewardTable.h"
 #include "game/data/tables/StallTable.h"
+#include "game/field/decorations/Deco.h"
 #include "game/field/root/CoreGame.h"
 #include "game/field/root/FieldEvents.h"
 #include "tests/game/field/FieldFixture.h"
@@ -50,6 +62,10 @@ constexpr int kFramesPerSecond = 32;
 constexpr double kSaveForBuildMinutes = 3.0;      // the player saves for a new line this close,
 constexpr double kSaveForPrestigeMinutes = 15.0;  // and for the next prestige this close
 constexpr int kFreeBoxId = 1;
+constexpr int kHeartBoxGoodsId = 2;  // the shop's single heart box
+constexpr int kGemBoxGoodsId = 4;    // and single gem box
+constexpr double kDecorationMinutes = 1.0;  // the full player buys a decoration costing this much income,
+constexpr double kDecoLevelMinutes = 0.05;  // and levels one up for this much
 
 // One minute of play as the table shows it.
 struct Minute {
@@ -57,6 +73,12 @@ struct Minute {
   double day = 0.0;     // of the clock, breaks included
   BigInteger gold = 0;
   BigInteger earned = 0;  // gold the sales brought in that minute
+  double stepCost = 0.0;  // the quick-upgrade pick's price at the minute's end, in minutes of its income
+  bool saving = false;    // for the next prestige, at the minute's end
+  BigInteger hearts = 0;
+  int gems = 0;
+  int decorations = 0;  // activated
+  int managers = 0;     // equipped
   int lines = 0;          // activated stalls
   int tier = 1;           // the current prestige
   int longestWait = 0;    // seconds, the longest stretch so far without an affordable step
@@ -83,12 +105,21 @@ class PacingRun : public FieldTest {
     for (int m = 0; m < minutes; ++m) {
       const BigInteger before = gold();
       m_spentThisMinute = 0;
+      m_rewardedThisMinute = 0;
       for (int s = 0; s < 60; ++s) second();
       Minute row;
       row.minute = ++m_played;
       row.day = m_clockSeconds / 86400.0;
       row.gold = gold();
-      row.earned = row.gold - before + m_spentThisMinute;
+      row.earned = row.gold - before + m_spentThisMinute - m_rewardedThisMinute;
+      row.saving = m_savingForPrestige;
+      if (const std::optional<QuickUpgradeData> pick = UpgradeHelper::getQuickUpgradableData(); pick && row.earned > 0) {
+        row.stepCost = pick->cost.get_d() / row.earned.get_d();
+      }
+      row.hearts = play().heart();
+      row.gems = db<UserDB>().gem();
+      row.decorations = activatedDecorations();
+      row.managers = equippedManagers();
       row.lines = activatedStalls();
       row.tier = tier();
       row.longestWait = m_longestWait;
@@ -99,12 +130,12 @@ class PacingRun : public FieldTest {
   }
 
   // The shop's free manager box (its ad's cool-down is shorter than a break): one card drawn
-  // and kept, then every empty slot of an activated content gets a free manager of its kind.
-  void openFreeBox() {
-    for (int id : GachaHelper::applyGachaManagerBox(kFreeBoxId, 1)) db<ManagerDB>().addManager(id, 1);
-  }
+  // and kept.
+  void openFreeBox() { receiveCards(kFreeBoxId); }
 
-  bool useManagers = false;
+  // The player who, besides the gold line, claims quest rewards, collects hearts, buys and levels
+  // decorations, opens the boxes hearts and gems pay for, and levels and equips managers.
+  bool fullPlayer = false;
 
   // The harbour closed for `hours`: its clock runs on, no frame does; on return the offline
   // reward is taken as the offline-reward window would pay it.
@@ -127,6 +158,16 @@ class PacingRun : public FieldTest {
     for (const auto& [id, stall] : db<StallDB>().datas()) count += stall && stall->activated ? 1 : 0;
     return count;
   }
+  int activatedDecorations() {
+    int count = 0;
+    for (const auto& [id, deco] : db<DecoDB>().datas()) count += deco && deco->activated ? 1 : 0;
+    return count;
+  }
+  int equippedManagers() {
+    int count = 0;
+    for (const auto& [id, manager] : db<ManagerDB>().managers()) count += manager && manager->slotLocation.contentId ? 1 : 0;
+    return count;
+  }
   // The minute (of active play) at which the table first shows `lines` activated stalls; 0 if never.
   int minuteOfLines(int lines) const {
     for (const Minute& row : table) {
@@ -142,7 +183,8 @@ class PacingRun : public FieldTest {
       const StallRow* row = GameTableManager::instance()->getRow<StallRow>(eTable::Stall, id);
       const DeliveryData* delivery = row ? db<DeliveryDB>().get(row->deliveryId()) : nullptr;
       if (!stall || !spot || !delivery) continue;
-      text += " " + std::to_string(stall->proudctLevel) + "/" + std::to_string(spot->shipTransportLevel) + "/" +
+      text += ' ';
+      text += std::to_string(stall->proudctLevel) + '/' + std::to_string(spot->shipTransportLevel) + '/' +
               std::to_string(delivery->transportLevel);
     }
     return text;
@@ -150,8 +192,11 @@ class PacingRun : public FieldTest {
 
   std::vector<Minute> table;
   std::vector<int> prestigeMinutes;  // of active play, per prestige bought
+  std::vector<double> prestigeSavings;  // the cost of each prestige bought, in minutes of the income then
 
+  void activePlay();
   void sessionsAndBreaks();
+  void expectFifthTierAfterDays();
 
  private:
   void advance(double seconds) {
@@ -163,9 +208,10 @@ class PacingRun : public FieldTest {
     for (int f = 0; f < kFramesPerSecond; ++f) step(1.0f / kFramesPerSecond);
     advance(1.0);
     activateFinishedBuilds();
-    if (useManagers) equipManagers();
+    if (fullPlayer) tendHeartsGemsAndManagers();
     noteAffordable();
     if (buyNextLine() || buyPrestige() || m_saving) return;
+    if (fullPlayer) decorate();
     while (std::optional<QuickUpgradeData> pick = UpgradeHelper::getQuickUpgradableData()) {
       if (!UpgradeHelper::canUpgrade(pick->upgradeType, pick->contentType, pick->contentRow->id())) break;
       const BigInteger before = gold();
@@ -175,7 +221,156 @@ class PacingRun : public FieldTest {
     }
   }
 
-  // What the manager select window does for each empty slot of an activated content.
+  void tendHeartsGemsAndManagers() {
+    claimQuest();
+    collectHearts();
+    openBoxes();
+    levelManagers();
+    equipManagers();
+  }
+
+  // The quest panel's tap once the current quest is done.
+  void claimQuest() {
+    LinearQuestData* line = db<LinearQuestDB>().getData(fieldId());
+    if (!line || line->isEnd) return;
+    const QuestData quest = QuestHelper::getCurrentQuestData();
+    if (!quest.canReward) return;
+    switch (quest.rewardType) {
+      case eReward::Gem:
+        db<UserDB>().increaseGem(static_cast<int>(quest.rewardValue.get_si()));
+        break;
+      case eReward::Heart:
+        play().increaseHeart(quest.rewardValue);
+        break;
+      case eReward::Gold:
+        play().increaseGold(quest.rewardValue);
+        m_rewardedThisMinute += quest.rewardValue;
+        break;
+      default:
+        break;
+    }
+    line->updateNextQuest();
+  }
+
+  // A tap on every heart shown over a decoration.
+  void collectHearts() {
+    for (const auto& [id, deco] : db<DecoDB>().datas()) {
+      if (!deco || !deco->activated || !deco->isScheduleDone()) continue;
+      const Deco* field = m_game->getDeco(id);
+      if (UIFieldHeart* heart = field ? field->uiFieldHeart() : nullptr) heart->onClick();
+    }
+  }
+
+  // The shop's heart box once no manager level-up waits for hearts, and its gem box once the
+  // next gem decoration is bought or out of reach.
+  void openBoxes() {
+    if (!heartsWanted()) buyBox(kHeartBoxGoodsId);
+    const DecoRow* next = nextDecoration(eCostType::Gem);
+    if (!next || BigInteger(db<UserDB>().gem()) < next->cost() / 2) buyBox(kGemBoxGoodsId);
+  }
+
+  void buyBox(int goodsId) {
+    const auto* goods = GameTableManager::instance()->getRow<GoodsRow>(eTable::Goods, goodsId);
+    const auto* reward = goods ? GameTableManager::instance()->getRow<RewardRow>(eTable::Reward, goods->rewardId()) : nullptr;
+    ASSERT_NE(reward, nullptr);
+    if (goods->payType() == ePay::Heart) {
+      if (!play().canDecreaseHeart(BigInteger(goods->price()))) return;
+      play().decreaseHeart(BigInteger(goods->price()));
+    } else {
+      if (!db<UserDB>().canDecreaseGem(goods->price())) return;
+      db<UserDB>().decreaseGem(goods->price());
+    }
+    receiveCards(reward->managerboxId());
+  }
+
+  // What opening a box does: each card drawn is a new manager or one more card of one held.
+  void receiveCards(int boxId) {
+    for (int id : GachaHelper::applyGachaManagerBox(boxId, 1)) {
+      ManagerData* held = nullptr;
+      if (db<ManagerDB>().tryGetManager(id, held)) {
+        held->increaseAmount(1);
+      } else {
+        db<ManagerDB>().addManager(id, 1);
+      }
+    }
+  }
+
+  const ManagerAbilityRow* abilityOf(const ManagerData& manager) {
+    return GameTableManager::instance()->getRow<ManagerAbilityRow>(eTable::ManagerAbility, manager.managerAbilityId);
+  }
+
+  // A manager has the cards for its next level but not the hearts.
+  bool heartsWanted() {
+    for (const auto& [id, manager] : db<ManagerDB>().managers()) {
+      const ManagerAbilityRow* row = manager ? abilityOf(*manager) : nullptr;
+      if (row && row->nextId() != 0 && manager->amount() >= row->needCardCount() &&
+          play().heart() < row->needHeartCount()) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The manager info window's level-up, for every manager that has the cards and the hearts.
+  void levelManagers() {
+    for (const auto& [id, manager] : db<ManagerDB>().managers()) {
+      for (const ManagerAbilityRow* row = manager ? abilityOf(*manager) : nullptr;
+           row && row->nextId() != 0 && manager->amount() >= row->needCardCount() &&
+           play().canDecreaseHeart(row->needHeartCount());
+           row = abilityOf(*manager)) {
+        manager->decreaseAmount(row->needCardCount());
+        play().decreaseHeart(row->needHeartCount());
+        manager->managerAbilityId = row->nextId();
+        FieldEvents::raise<RefreshAllContentStatusEventArgs>(eFieldEvent::RefreshAllContentStatus);
+      }
+    }
+  }
+
+  // The next decoration of the decoration window not yet bought, among those priced in `currency`.
+  const DecoRow* nextDecoration(eCostType currency) {
+    for (const auto& [id, entry] : GameTableManager::instance()->getTable<DecoTable>(eTable::Deco)->rows()) {
+      const auto* row = static_cast<const DecoRow*>(entry.get());
+      if (row->costType() == currency && !db<DecoDB>().get(id)) return row;
+    }
+    return nullptr;
+  }
+
+  // The decoration window's purchases: the next gold decoration once it costs no more than a
+  // little income, the next gem decoration once the gems cover it, and every level-up that costs
+  // a fraction of a minute's income.
+  void decorate() {
+    if (const DecoRow* row = nextDecoration(eCostType::Gold);
+        row && row->cost() <= BigInteger(m_income * static_cast<long>(kDecorationMinutes * 60)) / 60 &&
+        play().canDecreaseGold(row->cost())) {
+      pay(row->cost());
+      buildDecoration(row->id());
+    }
+    if (const DecoRow* row = nextDecoration(eCostType::Gem);
+        row && db<UserDB>().canDecreaseGem(static_cast<int>(row->cost().get_si()))) {
+      db<UserDB>().decreaseGem(static_cast<int>(row->cost().get_si()));
+      buildDecoration(row->id());
+    }
+    for (const auto& [id, deco] : db<DecoDB>().datas()) {
+      const auto* level = deco ? GameTableManager::instance()->getRow<DecoLevelsRow>(eTable::DecoLevels, deco->levelId) : nullptr;
+      if (!level || level->nextId() <= 0 ||
+          level->nextLevelCost() > BigInteger(m_income * static_cast<long>(kDecoLevelMinutes * 60)) / 60 ||
+          !UpgradeHelper::canUpgrade(eUpgrade::DecoAmount, eFieldContent::Deco, id)) {
+        continue;
+      }
+      const BigInteger before = gold();
+      UpgradeHelper::upgrade(eUpgrade::DecoAmount, eFieldContent::Deco, id);
+      m_spentThisMinute += before - gold();
+    }
+  }
+
+  void buildDecoration(int id) {
+    db<DecoDB>().add(id);
+    db<DecoDB>().get(id)->startBuildSchedule();
+    if (Deco* field = m_game->getDeco(id)) field->startbuild(false);
+  }
+
+  // What the manager select window does for each slot of an activated content: an empty slot
+  // gets the best free manager of its kind, and a better free one takes the place of the one there.
   void equipManagers() {
     for (const auto& [id, stall] : db<StallDB>().datas()) {
       if (stall && stall->activated) equipSlot({eFieldContent::Stall, fieldId(), id}, eManager::Stall);
@@ -190,20 +385,32 @@ class PacingRun : public FieldTest {
 
   int fieldId() { return db<CorePlayDB>().playFieldId; }
 
+  // A manager's worth for the pick: its grade first, then its level.
+  int rank(int managerId) {
+    const ManagerRow* row = GameTableManager::instance()->getRow<ManagerRow>(eTable::Manager, managerId);
+    const ManagerData* manager = db<ManagerDB>().getManager(managerId);
+    const ManagerAbilityRow* ability = manager ? abilityOf(*manager) : nullptr;
+    return row && ability ? static_cast<int>(row->grade()) * 100 + ability->level() : 0;
+  }
+
   void equipSlot(const SlotLocationData& location, eManager kind) {
     ManagerSlotData* slot = DBHelper::getManagerSlot(location);
-    if (!slot || slot->isEquipped()) return;
+    if (!slot) return;
+    int best = 0;
     for (const auto& [id, manager] : db<ManagerDB>().managers()) {
       const ManagerRow* row = GameTableManager::instance()->getRow<ManagerRow>(eTable::Manager, id);
       if (!manager || !row || row->managerType() != kind || manager->slotLocation.contentId != 0) continue;
-      slot->equip(location.fieldId, id);
-      manager->slotLocation = location;
-      FieldEvents::raise<RefreshContentStatusEventArgs>(eFieldEvent::RefreshContentStatus, location.contentType,
-                                                        location.contentId);
-      FieldEvents::raise<SetActiveManagerModelEventArgs>(eFieldEvent::SetActiveManagerModel, location.contentType,
-                                                         location.contentId, id, true);
-      return;
+      if (best == 0 || rank(id) > rank(best)) best = id;
     }
+    const int held = slot->isEquipped() ? slot->managerId() : 0;
+    if (best == 0 || (held && rank(best) <= rank(held))) return;
+    if (ManagerData* old = held ? db<ManagerDB>().getManager(held) : nullptr) old->slotLocation = SlotLocationData{};
+    slot->equip(location.fieldId, best);
+    db<ManagerDB>().getManager(best)->slotLocation = location;
+    FieldEvents::raise<RefreshContentStatusEventArgs>(eFieldEvent::RefreshContentStatus, location.contentType,
+                                                      location.contentId);
+    FieldEvents::raise<SetActiveManagerModelEventArgs>(eFieldEvent::SetActiveManagerModel, location.contentType,
+                                                       location.contentId, best, true);
   }
 
   // The wait the table shows: seconds in a row in which the quick-upgrade button offers no step
@@ -221,6 +428,9 @@ class PacingRun : public FieldTest {
   void activateFinishedBuilds() {
     for (const auto& [id, spot] : db<FishingSpotDB>().datas()) {
       if (spot && !spot->activated && spot->isScheduleDone()) m_game->activateSpot(id, false);
+    }
+    for (const auto& [id, deco] : db<DecoDB>().datas()) {
+      if (deco && !deco->activated && deco->isScheduleDone()) m_game->activateDeco(id, false);
     }
     for (const auto& [id, stall] : db<StallDB>().datas()) {
       if (!stall || stall->activated || !stall->isScheduleDone()) continue;
@@ -274,12 +484,15 @@ class PacingRun : public FieldTest {
     const auto* next = current && current->nextId() > 0
                            ? GameTableManager::instance()->getRow<PrestigeRow>(eTable::Prestige, current->nextId())
                            : nullptr;
-    if (!next || !affordableSoon(next->cost(), kSaveForPrestigeMinutes)) return false;
+    m_savingForPrestige = next && affordableSoon(next->cost(), kSaveForPrestigeMinutes);
+    if (!m_savingForPrestige) return false;
     m_saving = true;
     if (!play().canDecreaseGold(next->cost())) return false;
+    prestigeSavings.push_back(m_income > 0 ? next->cost().get_d() / m_income.get_d() : 0.0);
     db<PrestigeDB>().add(next->id());
     pay(next->cost());
     play().curPrestigeId = next->id();
+    if (LinearQuestData* line = db<LinearQuestDB>().getData(fieldId())) line->updateNextQuest(next->id());
     m_game->activatePrestige(next->id());
     m_game->resetForPrestige();
     prestigeMinutes.push_back(m_played + 1);
@@ -304,7 +517,9 @@ class PacingRun : public FieldTest {
   double m_clockSeconds = 0.0;
   BigInteger m_income = 0;
   BigInteger m_spentThisMinute = 0;
+  BigInteger m_rewardedThisMinute = 0;  // quest gold, not counted as income
   bool m_saving = false;
+  bool m_savingForPrestige = false;
   int m_sinceAffordable = 0;
   int m_longestWait = 0;
 };
@@ -315,13 +530,30 @@ std::string scientific(const BigInteger& value) {
   return text;
 }
 
+// The income's growth per minute over the rows [from, to) of the table, as a natural logarithm.
+double growth(const std::vector<Minute>& table, std::size_t from, std::size_t to) {
+  if (to <= from + 1 || table[from].earned <= 0 || table[to - 1].earned <= 0) return 0.0;
+  return std::log(table[to - 1].earned.get_d() / table[from].earned.get_d()) / static_cast<double>(to - 1 - from);
+}
+
 void print(const std::vector<Minute>& table, int every) {
-  std::printf("%7s %6s %10s %12s %5s %4s %8s  %s\n", "minute", "day", "gold", "income/min", "lines", "tier", "wait(s)",
-              "sale/catch/load levels");
-  for (const Minute& row : table) {
+  std::printf("%7s %6s %10s %12s %5s %4s %8s %8s %8s %5s %5s %6s  %s\n", "minute", "day", "gold", "income/min", "lines",
+              "tier", "wait(s)", "step", "hearts", "gems", "decos", "mgrs", "sale/catch/load levels");
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Minute& row = table[i];
     if (row.minute % every != 0 && row.minute != 1) continue;
-    std::printf("%7d %6.2f %10s %12s %5d %4d %8d %s\n", row.minute, row.day, scientific(row.gold).c_str(),
-                scientific(row.earned).c_str(), row.lines, row.tier, row.longestWait, row.levels.c_str());
+    char step[16] = "-";
+    if (row.stepCost > 0) std::snprintf(step, sizeof step, "%.2f", row.stepCost);
+    std::printf("%7d %6.2f %10s %12s %5d %4d %8d %8s %8s %5d %5d %6d %s\n", row.minute, row.day,
+                scientific(row.gold).c_str(), scientific(row.earned).c_str(), row.lines, row.tier, row.longestWait, step,
+                scientific(row.hearts).c_str(), row.gems, row.decorations, row.managers, row.levels.c_str());
+  }
+}
+
+void printPrestiges(const std::vector<int>& minutes, const std::vector<double>& savings) {
+  for (std::size_t i = 0; i < minutes.size(); ++i) {
+    std::printf("prestige %zu at minute %d of play, its cost %.1f minutes of the income then\n", i + 2, minutes[i],
+                i < savings.size() ? savings[i] : 0.0);
   }
 }
 
@@ -329,6 +561,7 @@ void print(const std::vector<Minute>& table, int every) {
 // after the one before, never more than 5 minutes without an affordable step, and income that
 // grows.
 TEST_F(PacingRun, TheFirstHalfHourPacesTheEarlyLines) {
+  fullPlayer = true;
   playMinutes(30);
   print(table, 5);
   ASSERT_EQ(table.size(), 30u);
@@ -346,13 +579,12 @@ TEST_F(PacingRun, TheFirstHalfHourPacesTheEarlyLines) {
 }
 
 // Active play without breaks until the last prestige or 16 hours: the first prestige within
-// 45-90 minutes, each later one taking longer than the one before.
-TEST_F(PacingRun, DISABLED_ActivePlayUpToTheLastPrestige) {
+// 45-90 minutes, each later one taking longer than the one before and costing several minutes
+// of the income then, and within each tier purchases that pay back ever slower.
+void PacingRun::activePlay() {
   while (table.size() < 16 * 60 && tier() < 5) playMinutes(5);
   print(table, 5);
-  for (std::size_t i = 0; i < prestigeMinutes.size(); ++i) {
-    std::printf("prestige %zu at minute %d of play\n", i + 2, prestigeMinutes[i]);
-  }
+  printPrestiges(prestigeMinutes, prestigeSavings);
   ASSERT_EQ(prestigeMinutes.size(), 4u);
   EXPECT_GE(prestigeMinutes[0], 45);
   EXPECT_LE(prestigeMinutes[0], 90);
@@ -360,6 +592,43 @@ TEST_F(PacingRun, DISABLED_ActivePlayUpToTheLastPrestige) {
     const int before = prestigeMinutes[i - 1] - (i > 1 ? prestigeMinutes[i - 2] : 0);
     EXPECT_GT(prestigeMinutes[i] - prestigeMinutes[i - 1], before) << "tier " << i + 1 << " is no longer than tier " << i;
   }
+  for (std::size_t i = 0; i < prestigeSavings.size(); ++i) {
+    EXPECT_GE(prestigeSavings[i], 5.0) << "prestige " << i + 2 << " costs too little of the income then";
+  }
+  // Within a tier, before the saving for the next one, income grows slower in the second half
+  // than in the first: with all income spent on upgrades, a growth of g a minute means they pay
+  // back in about 1 / ln(g) minutes. The quick-upgrade step's price in minutes of income is
+  // printed beside it.
+  for (int t = 1; t < 5; ++t) {
+    std::size_t from = 0;
+    while (from < table.size() && table[from].tier != t) ++from;
+    from += t > 1 ? 2 : 0;  // the minute of the prestige still sold at the old tier's prices
+    std::size_t to = from;
+    while (to < table.size() && table[to].tier == t && !table[to].saving) ++to;
+    ASSERT_GE(to - from, 8u) << "tier " << t;
+    const std::size_t half = from + (to - from) / 2;
+    const double early = growth(table, from, half + 1);
+    const double late = growth(table, half, to);
+    auto meanStep = [&](std::size_t a, std::size_t b) {
+      double sum = 0.0;
+      for (std::size_t i = a; i < b; ++i) sum += table[i].stepCost;
+      return sum / static_cast<double>(b - a);
+    };
+    const std::size_t tenth = std::max<std::size_t>(1, (to - from) / 10);
+    const double stepEarly = meanStep(from + tenth, from + 2 * tenth);
+    const double stepLate = meanStep(to - tenth, to);
+    std::printf("tier %d (minutes %d-%d): income x%.2f a minute in the first half, x%.2f in the second; a step costs "
+                "%.2f min of income early, %.2f late\n",
+                t, table[from].minute, table[to - 1].minute, std::exp(early), std::exp(late), stepEarly, stepLate);
+    EXPECT_LT(late, early) << "tier " << t << ": growth does not slow within the run";
+  }
+}
+
+TEST_F(PacingRun, DISABLED_ActivePlayUpToTheLastPrestige) { activePlay(); }
+
+TEST_F(PacingRun, DISABLED_ActivePlayOfTheFullPlayer) {
+  fullPlayer = true;
+  activePlay();
 }
 
 // The whole game: sessions of half an hour with breaks of 8 hours between them, until the last
@@ -368,7 +637,7 @@ void PacingRun::sessionsAndBreaks() {
   constexpr int kSessionMinutes = 30;
   constexpr double kBreakHours = 8.0;
   for (int session = 0; session < 60 && tier() < 5; ++session) {
-    if (useManagers) openFreeBox();
+    if (fullPlayer) openFreeBox();
     playMinutes(kSessionMinutes);
     const BigInteger income = table.back().earned;
     const BigInteger reward = takeBreak(kBreakHours);
@@ -378,27 +647,30 @@ void PacingRun::sessionsAndBreaks() {
     std::fflush(stdout);
   }
   print(table, 5);
-  for (std::size_t i = 0; i < prestigeMinutes.size(); ++i) {
-    std::printf("prestige %zu at minute %d of play\n", i + 2, prestigeMinutes[i]);
-  }
+  printPrestiges(prestigeMinutes, prestigeSavings);
+}
+
+// The fifth tier after days of play and breaks, not hours.
+void PacingRun::expectFifthTierAfterDays() {
+  ASSERT_EQ(tier(), 5);
+  const auto fifth = std::find_if(table.begin(), table.end(), [](const Minute& row) { return row.tier == 5; });
+  std::printf("the fifth tier on day %.2f\n", fifth->day);
+  EXPECT_GE(fifth->day, 2.0);
 }
 
 TEST_F(PacingRun, DISABLED_SessionsAndBreaksUpToTheLastPrestige) {
   sessionsAndBreaks();
-  ASSERT_EQ(tier(), 5);
-  const auto fifth = std::find_if(table.begin(), table.end(), [](const Minute& row) { return row.tier == 5; });
-  EXPECT_GE(fifth->day, 2.0) << "the last tier comes after days of play and breaks, not hours";
+  expectFifthTierAfterDays();
 }
 
-// The same with a free manager box opened at the start of every session and its managers
-// equipped, to compare with the run above.
-TEST_F(PacingRun, DISABLED_SessionsAndBreaksWithManagers) {
-  useManagers = true;
+// The same for the full player, who also opens the free manager box at the start of every
+// session, to compare with the run above.
+TEST_F(PacingRun, DISABLED_SessionsAndBreaksWithTheFullPlayer) {
+  fullPlayer = true;
   sessionsAndBreaks();
-  ASSERT_EQ(tier(), 5);
-  int equipped = 0;
-  for (const auto& [id, manager] : db<ManagerDB>().managers()) equipped += manager && manager->slotLocation.contentId ? 1 : 0;
-  std::printf("managers %zu, equipped %d\n", db<ManagerDB>().managers().size(), equipped);
+  expectFifthTierAfterDays();
+  std::printf("managers %zu, equipped %d, decorations %d\n", db<ManagerDB>().managers().size(), equippedManagers(),
+              activatedDecorations());
 }
 
 }  // namespace
