@@ -47,7 +47,7 @@ FIRST_STALL_COST = 300
 # together cost BUILD_MINUTES of their income there (spot 40 %, stall 60 %).
 UNLOCK_LEVEL = [0, 55, 90, 115, 140, 165]
 BUILD_MINUTES = 4
-BUILD_TIME = [10, 45, 120, 900, 2400, 5400]  # seconds to build spot k; stalls take 1.5 x
+BUILD_TIME = [10, 45, 120, 480, 900, 1500]  # seconds to build spot k; stalls take 1.5 x
 
 # Counter curves (stall sale amount, ship catch, courier load): value per level grows by
 # VOLUME_RISE within a segment of SEGMENT_LEVELS levels and jumps by MILESTONE_JUMP at every
