@@ -4,11 +4,16 @@
 // line (its fishing spot, then its stall and delivery) once it costs no more than a few minutes
 // of income, saves for the next prestige once it is that close and buys it when the gold covers
 // it, and otherwise takes the step the quick-upgrade button offers for as long as it can be paid.
-// Gold comes from the sales alone; a break pays the offline reward.
+// The full player also claims quest rewards, collects the decorations' hearts, buys decorations
+// and their levels with a little of the income, opens the free box each session and the boxes
+// hearts and gems pay for, levels managers up and puts the best of them in the slots. Income is
+// what the sales bring; a break pays the offline reward.
 //
-// The short run (the first 30 minutes of play) guards the early pacing in every test run. The
-// full run, with sessions and breaks up to the last prestige, prints the minute-by-minute
-// table the balance is judged by; it takes minutes, so it runs only when asked for:
+// The short run (the full player's first 30 minutes) guards the early pacing in every test run.
+// The full runs, active play and sessions with breaks up to the last prestige, for the full
+// player and for one who spends gold alone, print the minute-by-minute table the balance is
+// judged by; they take seconds in a Release build and minutes under the sanitizers, so they run
+// only when asked for:
 //   game_field_shipped_tests --gtest_also_run_disabled_tests --gtest_filter='PacingRun.DISABLED_*'
 
 #include <gtest/gtest.h>
@@ -19,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/events/FieldEventArgs.h"
+#include "game/data/kinds/ePay.h"
 #include "game/data/records/DBHelper.h"
 #include "game/data/records/RecordTables.h"
 #include "game/data/records/field/CorePlayDB.h"
@@ -31,17 +38,15 @@
 #include "game/data/records/player/OfflineRewardDB.h"
 #include "game/data/records/player/PrestigeDB.h"
 #include "game/data/records/player/UserDB.h"
-#include "game/data/events/FieldEventArgs.h"
 #include "game/data/rules/GachaHelper.h"
 #include "game/data/rules/QuestHelper.h"
 #include "game/data/rules/UpgradeHelper.h"
-#include "game/data/kinds/ePay.h"
 #include "game/data/tables/DecoLevelsTable.h"
 #include "game/data/tables/DecoTable.h"
 #include "game/data/tables/DockTable.h"
 #include "game/data/tables/FishingSpotTable.h"
-#include "game/data/tables/GoodsTable.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/GoodsTable.h"
 #include "game/data/tables/ManagerAbilityTable.h"
 #include "game/data/tables/ManagerTable.h"
 #include "game/data/tables/PrestigeTable.h"
@@ -62,27 +67,27 @@ constexpr int kFramesPerSecond = 32;
 constexpr double kSaveForBuildMinutes = 3.0;      // the player saves for a new line this close,
 constexpr double kSaveForPrestigeMinutes = 15.0;  // and for the next prestige this close
 constexpr int kFreeBoxId = 1;
-constexpr int kHeartBoxGoodsId = 2;  // the shop's single heart box
-constexpr int kGemBoxGoodsId = 4;    // and single gem box
+constexpr int kHeartBoxGoodsId = 2;         // the shop's single heart box
+constexpr int kGemBoxGoodsId = 4;           // and single gem box
 constexpr double kDecorationMinutes = 1.0;  // the full player buys a decoration costing this much income,
 constexpr double kDecoLevelMinutes = 0.05;  // and levels one up for this much
 
 // One minute of play as the table shows it.
 struct Minute {
-  int minute = 0;       // of active play
-  double day = 0.0;     // of the clock, breaks included
+  int minute = 0;    // of active play
+  double day = 0.0;  // of the clock, breaks included
   BigInteger gold = 0;
   BigInteger earned = 0;  // gold the sales brought in that minute
-  double stepCost = 0.0;  // the quick-upgrade pick's price at the minute's end, in minutes of its income
+  int lines = 0;          // activated stalls
+  int tier = 1;           // the current prestige
+  int longestWait = 0;    // seconds, the longest stretch so far without an affordable step
+  double stepCost = 0.0;  // the quick-upgrade pick's price at the minute's end, in minutes of income
   bool saving = false;    // for the next prestige, at the minute's end
   BigInteger hearts = 0;
   int gems = 0;
   int decorations = 0;  // activated
   int managers = 0;     // equipped
-  int lines = 0;          // activated stalls
-  int tier = 1;           // the current prestige
-  int longestWait = 0;    // seconds, the longest stretch so far without an affordable step
-  std::string levels;     // per line: sale/catch/load counter levels
+  std::string levels;   // per line: sale/catch/load counter levels
 };
 
 class PacingRun : public FieldTest {
@@ -113,7 +118,8 @@ class PacingRun : public FieldTest {
       row.gold = gold();
       row.earned = row.gold - before + m_spentThisMinute - m_rewardedThisMinute;
       row.saving = m_savingForPrestige;
-      if (const std::optional<QuickUpgradeData> pick = UpgradeHelper::getQuickUpgradableData(); pick && row.earned > 0) {
+      if (const std::optional<QuickUpgradeData> pick = UpgradeHelper::getQuickUpgradableData();
+          pick && row.earned > 0) {
         row.stepCost = pick->cost.get_d() / row.earned.get_d();
       }
       row.hearts = play().heart();
@@ -165,7 +171,8 @@ class PacingRun : public FieldTest {
   }
   int equippedManagers() {
     int count = 0;
-    for (const auto& [id, manager] : db<ManagerDB>().managers()) count += manager && manager->slotLocation.contentId ? 1 : 0;
+    for (const auto& [id, manager] : db<ManagerDB>().managers())
+      count += manager && manager->slotLocation.contentId ? 1 : 0;
     return count;
   }
   // The minute (of active play) at which the table first shows `lines` activated stalls; 0 if never.
@@ -191,7 +198,7 @@ class PacingRun : public FieldTest {
   }
 
   std::vector<Minute> table;
-  std::vector<int> prestigeMinutes;  // of active play, per prestige bought
+  std::vector<int> prestigeMinutes;     // of active play, per prestige bought
   std::vector<double> prestigeSavings;  // the cost of each prestige bought, in minutes of the income then
 
   void activePlay();
@@ -271,7 +278,8 @@ class PacingRun : public FieldTest {
 
   void buyBox(int goodsId) {
     const auto* goods = GameTableManager::instance()->getRow<GoodsRow>(eTable::Goods, goodsId);
-    const auto* reward = goods ? GameTableManager::instance()->getRow<RewardRow>(eTable::Reward, goods->rewardId()) : nullptr;
+    const auto* reward =
+        goods ? GameTableManager::instance()->getRow<RewardRow>(eTable::Reward, goods->rewardId()) : nullptr;
     ASSERT_NE(reward, nullptr);
     if (goods->payType() == ePay::Heart) {
       if (!play().canDecreaseHeart(BigInteger(goods->price()))) return;
@@ -351,7 +359,8 @@ class PacingRun : public FieldTest {
       buildDecoration(row->id());
     }
     for (const auto& [id, deco] : db<DecoDB>().datas()) {
-      const auto* level = deco ? GameTableManager::instance()->getRow<DecoLevelsRow>(eTable::DecoLevels, deco->levelId) : nullptr;
+      const auto* level =
+          deco ? GameTableManager::instance()->getRow<DecoLevelsRow>(eTable::DecoLevels, deco->levelId) : nullptr;
       if (!level || level->nextId() <= 0 ||
           level->nextLevelCost() > BigInteger(m_income * static_cast<long>(kDecoLevelMinutes * 60)) / 60 ||
           !UpgradeHelper::canUpgrade(eUpgrade::DecoAmount, eFieldContent::Deco, id)) {
@@ -545,8 +554,8 @@ void print(const std::vector<Minute>& table, int every) {
     char step[16] = "-";
     if (row.stepCost > 0) std::snprintf(step, sizeof step, "%.2f", row.stepCost);
     std::printf("%7d %6.2f %10s %12s %5d %4d %8d %8s %8s %5d %5d %6d %s\n", row.minute, row.day,
-                scientific(row.gold).c_str(), scientific(row.earned).c_str(), row.lines, row.tier, row.longestWait, step,
-                scientific(row.hearts).c_str(), row.gems, row.decorations, row.managers, row.levels.c_str());
+                scientific(row.gold).c_str(), scientific(row.earned).c_str(), row.lines, row.tier, row.longestWait,
+                step, scientific(row.hearts).c_str(), row.gems, row.decorations, row.managers, row.levels.c_str());
   }
 }
 
@@ -590,7 +599,8 @@ void PacingRun::activePlay() {
   EXPECT_LE(prestigeMinutes[0], 90);
   for (std::size_t i = 1; i < prestigeMinutes.size(); ++i) {
     const int before = prestigeMinutes[i - 1] - (i > 1 ? prestigeMinutes[i - 2] : 0);
-    EXPECT_GT(prestigeMinutes[i] - prestigeMinutes[i - 1], before) << "tier " << i + 1 << " is no longer than tier " << i;
+    EXPECT_GT(prestigeMinutes[i] - prestigeMinutes[i - 1], before)
+        << "tier " << i + 1 << " is no longer than tier " << i;
   }
   for (std::size_t i = 0; i < prestigeSavings.size(); ++i) {
     EXPECT_GE(prestigeSavings[i], 5.0) << "prestige " << i + 2 << " costs too little of the income then";
@@ -617,9 +627,10 @@ void PacingRun::activePlay() {
     const std::size_t tenth = std::max<std::size_t>(1, (to - from) / 10);
     const double stepEarly = meanStep(from + tenth, from + 2 * tenth);
     const double stepLate = meanStep(to - tenth, to);
-    std::printf("tier %d (minutes %d-%d): income x%.2f a minute in the first half, x%.2f in the second; a step costs "
-                "%.2f min of income early, %.2f late\n",
-                t, table[from].minute, table[to - 1].minute, std::exp(early), std::exp(late), stepEarly, stepLate);
+    std::printf(
+        "tier %d (minutes %d-%d): income x%.2f a minute in the first half, x%.2f in the second; a step costs "
+        "%.2f min of income early, %.2f late\n",
+        t, table[from].minute, table[to - 1].minute, std::exp(early), std::exp(late), stepEarly, stepLate);
     EXPECT_LT(late, early) << "tier " << t << ": growth does not slow within the run";
   }
 }
