@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/assets/Files.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -12,8 +14,12 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  if (m_path.empty()) return;
+  // A batch save removes the files it replaced on a thread of its own; removing the folder
+  // while that thread deletes in it can fail halfway and leave the folder behind.
+  engine::Files::finishRemovingOldCopies();
   std::error_code ignored;
-  if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+  std::filesystem::remove_all(m_path, ignored);
 }
 
 std::filesystem::path fixturesDir() { return HARBOUR_TEST_FIXTURES_DIR; }
