@@ -3,13 +3,16 @@
 #include "app/tutorial/TutorialManager.h"
 #include "engine/base/Log.h"
 #include "engine/motion/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/kinds/NameConstants.h"
 #include "game/data/tables/TutorialTable.h"
 #include "game/data/tutorial/TutorialObjectListener.h"
 #include "game/screens/manager/GameUIManager.h"
 #include "game/screens/widgets/UIFocusPanel.h"
 
 void ButtonTutorial::begin() {
-  Tutorial::begin();
   const TutorialRow& row = *tutorialRow();
   TutorialObjectListener* listener = findListener();
   engine::Button* button = listener ? listener->getComponent<engine::Button>() : nullptr;
@@ -18,9 +21,16 @@ void ButtonTutorial::begin() {
                        "\", which has no button; the step passes");
   }
   if (!button) {
+    Tutorial::begin();
     passOverMissingTarget();
     return;
   }
+  if (!tapReaches(*button)) {
+    waitForButton();
+    return;
+  }
+  Tutorial::begin();
+  if (m_waiting) setStepBlock(true);
   m_listener = listener;
   m_button = button;
   liftButton();
@@ -40,6 +50,35 @@ void ButtonTutorial::begin() {
   engine::Tween::fade(group, UIFocusPanel::FocusAlpha, row.focusFadeTime())
       .setEase(engine::Ease::OutQuad)
       .onComplete(release);
+}
+
+bool ButtonTutorial::tapReaches(const engine::Button& button) {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(button.transform());
+  if (!rect) return false;
+  // The screen block and the tutorial canvas are what steps put over the game; what lies
+  // under them decides.
+  const engine::Canvas* tutorialCanvas =
+      GameUIManager::isInstantiated() ? GameUIManager::instance()->tutorialCanvas() : nullptr;
+  const engine::Transform* tutorialLayer = tutorialCanvas ? tutorialCanvas->transform() : nullptr;
+  for (engine::Graphic* target : engine::EventSystem::raycastAll(engine::EventSystem::screenRect(*rect).center())) {
+    if (target->gameObject()->compareTag(eTag::ScreenBlock)) continue;
+    if (tutorialLayer && target->transform()->isChildOf(tutorialLayer)) continue;
+    return engine::EventSystem::handlerOf<engine::PointerClickHandler>(*target->gameObject()) == &button;
+  }
+  return false;
+}
+
+void ButtonTutorial::waitForButton() {
+  if (!m_waiting) {
+    m_waiting = true;
+    setScreenBlock(false);
+    setStepBlock(false);
+  }
+  runDelay(0.0f, whileAlive([this] { begin(); }));
+}
+
+void ButtonTutorial::setStepBlock(bool active) {
+  if (UIWindowBlock* stepBlock = block()) stepBlock->setActive(active);
 }
 
 void ButtonTutorial::onClick() {

@@ -15,6 +15,11 @@ class UIFocusPanel;
 // the focus panel (with a hole over the button when the row uses focus) and the step's block
 // catches every other tap. The tap records the row and closes the step; the button's own
 // actions run as well.
+//
+// The step begins only once a tap on the button would reach it. While another window lies
+// over it (the box-opening window over the shop, say) or its own window is still moving, the
+// step stays hidden and lets every tap through, so that the player can clear the way, and
+// looks again each frame.
 class ButtonTutorial : public Tutorial {
  public:
   using Tutorial::Dispose;
@@ -32,6 +37,13 @@ class ButtonTutorial : public Tutorial {
   void Dispose(bool disposing) override;
 
  private:
+  // Whether a tap at the button's centre, under the screen block and the tutorial canvas,
+  // reaches the button.
+  static bool tapReaches(const engine::Button& button);
+  // The step stays hidden and lets taps through (the screen block and its own block off)
+  // and tries begin again next frame.
+  void waitForButton();
+  void setStepBlock(bool active);
   void liftButton();
   void releaseButton();
 
@@ -47,4 +59,5 @@ class ButtonTutorial : public Tutorial {
   int m_canvasSortingOrder = 0;
   bool m_canvasPixelPerfect = false;
   bool m_clicked = false;
+  bool m_waiting = false;
 };

@@ -217,6 +217,31 @@ TEST_F(TutorialManagerTest, ButtonWithoutFocusDimsTheScreenAndHoldFocusKeepsTheP
   EXPECT_EQ(DBHelper::get<TutorialDB>()->tutorialIds(), (std::vector<int>{11, 12}));
 }
 
+// A button that another window covers takes no tap, so the step does not lift it there: it
+// waits, hidden and with every touch free, and begins once that window has gone.
+TEST_F(TutorialManagerTest, AButtonStepWaitsUntilTheWindowOverItsButtonHasClosed) {
+  startHarbour();
+  openMainWindow();
+  engine::Button* button = addTaggedButton();
+  openTestWindow(TestAWindowPath);
+  frames(8 + 1);
+  tutorials().run(12, false);
+  frames(8 + 16);
+  auto* step = dynamic_cast<ButtonTutorial*>(tutorials().current());
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->button(), nullptr) << "nothing is lifted under the window";
+  EXPECT_EQ(panelsOnCanvas(), 0);
+  EXPECT_FALSE(screenBlocked());
+  ASSERT_TRUE(tapButton("TestACloseButton")) << "the window over the button takes its taps";
+  frames(8 + 2);
+  EXPECT_EQ(step->button(), button) << "the step begins once the window has gone";
+  EXPECT_EQ(panelsOnCanvas(), 1);
+  frames(8 + 1);
+  ASSERT_TRUE(tapButton("TestTaggedButton"));
+  EXPECT_TRUE(recorded(12));
+  EXPECT_EQ(buttonTaps, 1);
+}
+
 TEST_F(TutorialManagerTest, CameraTouchComesBackOnlyWhenTheMainWindowIsTheOnlyWindow) {
   struct Case {
     const char* name;
